@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every check: formatting,
+# the tests, the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzers briefly, and the benchmarks once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+jobs=$(nproc)
+
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== build and tests"
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DLQ_SANITIZE=ON -DLQ_BENCH=OFF -DLQ_FUZZ=ON >/dev/null
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== fuzzers, briefly"
+for fuzzer in build-sanitize/fuzz/*/fuzz_*; do
+  [ -x "$fuzzer" ] || continue
+  corpus="fuzz/corpus/$(basename "$fuzzer")"
+  mkdir -p "build-sanitize/corpus/$(basename "$fuzzer")"
+  "$fuzzer" -max_total_time=20 -rss_limit_mb=2048 "build-sanitize/corpus/$(basename "$fuzzer")" \
+    $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 2
+done
+
+echo "== benchmarks, once"
+for bench in build/bench/*/bench_*; do
+  [ -x "$bench" ] || continue
+  "$bench" --benchmark_min_time=0.05
+done
+echo "All checks passed."

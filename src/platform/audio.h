@@ -1,0 +1,31 @@
+#pragma once
+// The one audio stream of the PC: the speaker (timer channel 2 gated by
+// port 61h) and an FM card, mixed and handed to the host in machine-time
+// order, so what is heard follows what the ports said when they said it.
+#include <cstddef>
+#include <cstdint>
+
+namespace pc {
+
+constexpr int kSampleRate = 48000;
+
+// The FM card's output; the sound kit installs one.
+class AudioSource {
+ public:
+  virtual ~AudioSource() = default;
+  virtual void render(int16_t* samples, std::size_t count) = 0;  // mono, kSampleRate
+};
+void setFmSource(AudioSource* source);  // nullptr: no FM card
+
+// Levels 0.0-1.0 of the two sources in the mix.
+void setSpeakerLevel(double level);
+void setFmLevel(double level);
+
+// Renders everything up to machine time `time` and gives it to the host.
+// The machine calls it before every change of the speaker and before every
+// interrupt it delivers.
+void renderAudioUntil(uint64_t time);
+
+void resetAudio();
+
+}  // namespace pc

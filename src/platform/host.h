@@ -1,0 +1,31 @@
+#pragma once
+// What stands behind the PC: a window with audio (SDL) or a headless twin
+// with a virtual clock. The machine asks the host for the time, for input
+// and to show the screen; nothing in the program sees which host it is.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/display.h"
+
+namespace pc {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // False when the host has no display (no window could be opened).
+  virtual bool hasDisplay() const = 0;
+  // Machine time in PIT clocks (1,193,182 a second) since power-on.
+  virtual uint64_t now() = 0;
+  // Sleeps until machine time `until` or until an input event arrives,
+  // whichever is first. The headless host simply moves its clock on.
+  virtual void waitUntil(uint64_t until) = 0;
+  // Hands input that has arrived to the machine (pushKey, requestClose,
+  // setGamepad) and runs anything due at the current time.
+  virtual void pollEvents() = 0;
+  // Shows the screen; called once per display refresh that is due.
+  virtual void present(const DisplayMemory& memory) = 0;
+  // Mono 16-bit samples at kSampleRate, in machine-time order.
+  virtual void playAudio(const int16_t* samples, std::size_t count) = 0;
+};
+
+}  // namespace pc

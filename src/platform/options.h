@@ -1,0 +1,38 @@
+#pragma once
+// The modern command-line options, taken out before the program's own
+// DOS-style arguments are parsed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace pc {
+
+struct HostOptions {
+  bool headless = false;
+  std::string dataDir;      // --data DIR
+  std::string scriptFile;   // --script FILE (headless)
+  int64_t maxTicks = -1;    // --max-ticks N (headless)
+  std::string audioOut;     // --audio-out FILE.wav (headless)
+  int scale = 0;            // --scale N, 0 = fit the window
+  bool fullscreen = false;  // --fullscreen
+  bool noAspect = false;    // --no-aspect
+  bool noMusic = false;     // --no-music
+};
+
+struct CommandLine {
+  HostOptions host;
+  std::vector<std::string> dosArguments;  // argv[0] first, then the DOS-style words
+  std::string error;                      // non-empty: print it, exit code 2
+};
+
+CommandLine parseCommandLine(int argc, const char* const* argv);
+std::string commandLineHelp();
+
+// Builds the host the options ask for (the script is checked here: a bad
+// line gives an error naming it). On failure returns nullptr and sets error.
+std::unique_ptr<Host> makeHost(const HostOptions& options, std::string& error);
+
+}  // namespace pc
