@@ -1,5 +1,49 @@
 #include "shell/entry.h"
 
-#include "platform/dos.h"
+#include <cstdio>
 
-void runProgram(const std::vector<std::string>&) { pc::dosExit(0); }
+#include "devices/action_flags.h"
+#include "devices/timer.h"
+#include "menus/game_settings.h"
+#include "platform/dos.h"
+#include "play/game_loop.h"
+#include "shell/command_line.h"
+#include "shell/resident.h"
+#include "shell/shutdown.h"
+#include "shell/splash.h"
+#include "shell/sprites.h"
+#include "shell/startup.h"
+
+void resetProgram() {
+  resetActionFlags();
+  resetTimer();
+  resetGameSettings();
+  resetCommandLine();
+  resetShutdown();
+  resetSplash();
+  resetSprites();
+  resetResident();
+  resetGameLoop();
+}
+
+void inspectProgram() {
+  inspectActionFlags();
+  inspectTimer();
+  inspectGameSettings();
+  inspectCommandLine();
+  inspectShutdown();
+  inspectSplash();
+}
+
+void runProgram(const std::vector<std::string>& arguments) {
+  inspectProgram();
+  std::string error;
+  if (!readCommandLine(arguments, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    pc::dosExit(2);
+  }
+  GameSettings.frameDelay = 8;
+  startUp();
+  gameLoop();
+  shutDown();
+}
