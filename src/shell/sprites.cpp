@@ -1,5 +1,6 @@
 #include "shell/sprites.h"
 
+#include "kits/graphics/graphics.h"
 #include "shell/shutdown.h"
 
 bool startUpDone = false;

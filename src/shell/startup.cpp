@@ -16,6 +16,7 @@
 #include "music/music.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
+#include "platform/wait.h"
 #include "play/game_loop.h"
 #include "play/random_numbers.h"
 #include "shell/command_line.h"
