@@ -2,6 +2,7 @@
 
 #include "devices/speaker.h"
 #include "menus/game_settings.h"
+#include "kits/sound/sound_kit.h"
 #include "music/music.h"
 #include "platform/inspect.h"
 #include "platform/ports.h"
@@ -42,7 +43,7 @@ pc::InterruptHandler previousTimerHandler() { return previousHandler; }
 void timerTick() {
   ++FrameClock;
   effectTick();
-  musicTick();
+  soundTick();
   if (--chainCount == 0) {
     chainCount = chainReload;
     if (previousHandler) previousHandler();  // it acknowledges the controller

@@ -11,6 +11,3 @@ void soundShutdown() {
   setTimerRate(kStandardTimerDivisor);
   pc::setVector(pc::kTimerVector, previousTimerHandler());
 }
-
-// The sound kit's soundTick goes here once the kit is in.
-void musicTick() {}

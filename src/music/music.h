@@ -9,5 +9,3 @@ int16_t soundInit();
 int16_t playMusic(const char* fileName);
 // Stops the kit, gives the timer its standard rate and its handler back.
 void soundShutdown();
-// The sound kit's tick, from the timer interrupt on every tick.
-void musicTick();
