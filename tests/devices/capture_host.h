@@ -25,9 +25,14 @@ class CaptureHost : public pc::Host {
   uint64_t now() override { return clock; }
   void waitUntil(uint64_t until) override {
     if (!keys.empty() && keys.front().time < until) until = std::max(clock, keys.front().time);
+    if (closeAt < until) until = std::max(clock, closeAt);
     if (until > clock) clock = until;
   }
   void pollEvents() override {
+    if (clock >= closeAt) {
+      closeAt = UINT64_MAX;
+      pc::requestClose();
+    }
     while (!keys.empty() && keys.front().time <= clock) {
       pc::pushKey(keys.front().key, keys.front().pressed);
       keys.pop_front();
@@ -48,6 +53,7 @@ class CaptureHost : public pc::Host {
 
   bool display = true;
   uint64_t clock = 0;
+  uint64_t closeAt = UINT64_MAX;  // the user closes the window then
   int presents = 0;
   std::vector<int16_t> samples;
   std::deque<KeyEvent> keys;  // in time order
@@ -60,6 +66,7 @@ inline void powerOn(CaptureHost& host) {
   host.samples.clear();
   host.keys.clear();
   host.presents = 0;
+  host.closeAt = UINT64_MAX;
   pc::installHost(&host);
   pc::resetMachine();
 }
