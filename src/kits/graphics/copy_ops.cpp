@@ -15,18 +15,19 @@ int pageToBuffer(int x1, int y1, int x2, int y2, int page, KitBuffer& buffer, in
   return blit(pageSurface(page), {x1, y1, x2, y2}, buffer.surface(), bx, by, BlitOp::copy);
 }
 
-int bufferToPage(KitBuffer& buffer, int bx, int by, int x1, int y1, int x2, int y2, int page) {
+int bufferToPage(const KitBuffer& buffer, int bx, int by, int x1, int y1, int x2, int y2, int page) {
   const Rect from{bx, by, bx + (x2 - x1), by + (y2 - y1)};
   return blit(buffer.surface(), from, pageSurface(page), x1, y1, BlitOp::copy);
 }
 
-int bufferToBuffer(KitBuffer& source, int x1, int y1, int x2, int y2, KitBuffer& target, int x, int y, int operation) {
+int bufferToBuffer(const KitBuffer& source, int x1, int y1, int x2, int y2, KitBuffer& target, int x, int y,
+                   int operation) {
   BlitOp op;
   if (!blitOpFromInt(operation, op)) return 1;
   return blit(source.surface(), {x1, y1, x2, y2}, target.surface(), x, y, op);
 }
 
-int putImage(KitBuffer& buffer, int operation, int x, int y, int page) {
+int putImage(const KitBuffer& buffer, int operation, int x, int y, int page) {
   BlitOp op;
   if (!blitOpFromInt(operation, op)) return 1;
   return blit(buffer.surface(), {0, 0, buffer.width - 1, buffer.height - 1}, pageSurface(page), x, y, op);

@@ -39,10 +39,11 @@ int readFilePalette(const char* file, DisplayPalette& palette);
 int clearPage(int colour, int page);
 void drawToBuffer(KitBuffer* buffer);  // nullptr: back to the active page
 int pageToBuffer(int x1, int y1, int x2, int y2, int page, KitBuffer& buffer, int bx, int by);
-int bufferToPage(KitBuffer& buffer, int bx, int by, int x1, int y1, int x2, int y2, int page);
+int bufferToPage(const KitBuffer& buffer, int bx, int by, int x1, int y1, int x2, int y2, int page);
 // operation: 0 copy, 1 AND, 2 OR, 3 XOR.
-int bufferToBuffer(KitBuffer& source, int x1, int y1, int x2, int y2, KitBuffer& target, int x, int y, int operation);
-int putImage(KitBuffer& buffer, int operation, int x, int y, int page);
+int bufferToBuffer(const KitBuffer& source, int x1, int y1, int x2, int y2, KitBuffer& target, int x, int y,
+                   int operation);
+int putImage(const KitBuffer& buffer, int operation, int x, int y, int page);
 int copyRect(int x1, int y1, int x2, int y2, int sourcePage, int x, int y, int targetPage);
 
 // Drawing state.

@@ -11,7 +11,8 @@ struct KitBuffer {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;  // row-major colour indices
-  Surface surface() { return {pixels.empty() ? nullptr : pixels.data(), width, height}; }
+  // Sources are read through the same surface; the kit never writes to them.
+  Surface surface() const { return {pixels.empty() ? nullptr : const_cast<uint8_t*>(pixels.data()), width, height}; }
 };
 
 // Largest side a buffer may have; more is taken for a caller's mistake.
