@@ -7,6 +7,7 @@ namespace gfx {
 
 int MemorySource::read(uint8_t* out, int count) {
   const size_t n = std::min(left_, static_cast<size_t>(std::max(count, 0)));
+  if (n == 0) return 0;
   std::memcpy(out, data_, n);
   data_ += n;
   left_ -= n;
