@@ -63,7 +63,9 @@ class WordList : public testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(FT_Init_FreeType(&library_), 0); }
   static void TearDownTestSuite() { FT_Done_FreeType(library_); }
-  std::vector<WordLine> words() const { return readWordList(std::string(LQ_CONTENT_DIR) + "/words/" + GetParam()); }
+  std::vector<WordLine> words() const {
+    return readWordList(std::string(LQ_CONTENT_DIR) + "/" + GetParam() + "/words.txt");
+  }
   static FT_Library library_;
 };
 FT_Library WordList::library_ = nullptr;
@@ -105,9 +107,7 @@ TEST_P(WordList, EveryPictureIsAGlyphOfTheEmojiFont) {
   FT_Done_Face(face);
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, WordList, testing::Values("lq3.words", "lq2.words"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param).substr(0, 3);
-                         });
+INSTANTIATE_TEST_SUITE_P(Episodes, WordList, testing::Values("lq3", "lq2"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
