@@ -9,10 +9,17 @@ namespace pc {
 
 constexpr int kBiosKeyBufferSize = 16;
 constexpr double kBiosTicksPerSecond = 18.2065;
+constexpr uint32_t kBiosTicksPerDay = 0x1800B0;  // the count wraps to 0 at midnight
 
 bool biosKeyWaiting();
 uint16_t biosReadKey();  // waits (through the wait primitive) for a key: scan << 8 | ascii
+// Timer ticks since midnight, as the BIOS keeps them: the BIOS timer handler
+// adds one per channel-0 interrupt it sees. DOS derives its time of day from
+// this count alone.
 uint32_t biosTickCount();
+// The time of day the machine powers on at (the host sets it once, before
+// the program starts; resetMachine goes back to it). Default 00:00:00.
+void biosSetPowerOnTime(int hour, int minute, int second);
 
 uint8_t biosVideoMode();
 void biosSetVideoMode(uint8_t mode);  // clears the screen as the BIOS does

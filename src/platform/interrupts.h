@@ -1,6 +1,11 @@
 #pragma once
 // Interrupt vectors 08h (timer) and 09h (keyboard). At power-on they hold
 // the BIOS handlers; the program saves, replaces and restores them.
+//
+// As on the PC, a handler acknowledges its interrupt with outp(0x20, 0x20),
+// itself or through a handler it chains to; until then the interrupt
+// controller holds back that line and the lower ones (the timer is above the
+// keyboard). A handler runs with interrupts disabled.
 #include <cstdint>
 
 namespace pc {
