@@ -133,6 +133,7 @@ TEST(GlyphFile, FaultsNameTheirLine) {
       {"0x00\n" + good, 1, "expected a header"},
       {glyph(0, good) + "\n\n" + glyph(1, "........\n"), 13, "ends inside glyph 0x01"},
       {glyph(0, good), 9, "ends after 1 glyphs"},
+      {"", 1, "ends after 0 glyphs"},
       {whole + "0x00 again\n", 2305, "more than 256 glyphs"},
   };
   for (const Case& c : cases) {

@@ -45,7 +45,7 @@ GlyphFile parseGlyphFile(std::string_view text) {
   int code = 0;  // the glyph being read, or the next one expected
   int row = -1;  // -1 while a header is expected
   auto fail = [&](std::string message) {
-    file.errorLine = lineNumber;
+    file.errorLine = lineNumber > 0 ? lineNumber : 1;  // an empty file fails at its first line
     file.error = std::move(message);
     return file;
   };
