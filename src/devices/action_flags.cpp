@@ -14,7 +14,7 @@ void resetActionFlags() { ActionFlags = ActionFlagSet{}; }
 void inspectActionFlags() {
   struct Field {
     const char* name;
-    uint16_t ActionFlagSet::* member;
+    uint16_t ActionFlagSet::*member;
   };
   static constexpr Field kFields[] = {
       {"up", &ActionFlagSet::up},

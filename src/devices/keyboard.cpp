@@ -13,12 +13,12 @@ namespace {
 enum class Kind : uint8_t { none, held, latched };
 
 struct KeyAction {
-  uint16_t ActionFlagSet::* field = nullptr;
+  uint16_t ActionFlagSet::*field = nullptr;
   Kind kind = Kind::none;
 };
 
-constexpr KeyAction held(uint16_t ActionFlagSet::* field) { return {field, Kind::held}; }
-constexpr KeyAction latched(uint16_t ActionFlagSet::* field) { return {field, Kind::latched}; }
+constexpr KeyAction held(uint16_t ActionFlagSet::*field) { return {field, Kind::held}; }
+constexpr KeyAction latched(uint16_t ActionFlagSet::*field) { return {field, Kind::latched}; }
 
 // Scan code set 1, make codes. Codes not listed change no field.
 constexpr std::array<KeyAction, 128> makeDefaultKeys() {
@@ -34,8 +34,8 @@ constexpr std::array<KeyAction, 128> makeDefaultKeys() {
   keys[0x23] = latched(&ActionFlagSet::help);
   keys[0x25] = held(&ActionFlagSet::warpKeyB);
   keys[0x2D] = held(&ActionFlagSet::warpKeyA);
-  keys[0x38] = latched(&ActionFlagSet::slime);  // Alt
-  keys[0x39] = latched(&ActionFlagSet::slime);  // Space
+  keys[0x38] = latched(&ActionFlagSet::slime);                                 // Alt
+  keys[0x39] = latched(&ActionFlagSet::slime);                                 // Space
   for (int f = 0x3B; f <= 0x44; ++f) keys[f] = latched(&ActionFlagSet::help);  // F1-F10
   keys[0x48] = held(&ActionFlagSet::up);
   keys[0x4A] = latched(&ActionFlagSet::slower);  // keypad -

@@ -1,8 +1,8 @@
 #include "devices/timer.h"
 
 #include "devices/speaker.h"
-#include "menus/game_settings.h"
 #include "kits/sound/sound_kit.h"
+#include "menus/game_settings.h"
 #include "music/music.h"
 #include "platform/inspect.h"
 #include "platform/ports.h"

@@ -32,8 +32,8 @@ constexpr std::array<int16_t, 128> kKeyCodes = makeKeyCodes();
 
 void clearFlagsAfterKey() {
   ActionFlagSet& f = ActionFlags;
-  for (uint16_t* flag : {&f.up, &f.down, &f.left, &f.right, &f.refillKey, &f.warpKeyA, &f.warpKeyB, &f.slime,
-                         &f.help, &f.words, &f.sound, &f.faster, &f.slower})
+  for (uint16_t* flag : {&f.up, &f.down, &f.left, &f.right, &f.refillKey, &f.warpKeyA, &f.warpKeyB, &f.slime, &f.help,
+                         &f.words, &f.sound, &f.faster, &f.slower})
     *flag = 0;
 }
 

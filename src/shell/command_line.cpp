@@ -1,7 +1,8 @@
 #include "shell/command_line.h"
 
-#include <cstring>
 #include <strings.h>
+
+#include <cstring>
 
 #include "platform/bios.h"
 #include "platform/inspect.h"

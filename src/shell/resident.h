@@ -25,7 +25,7 @@ struct ResidentMemory {
   std::unique_ptr<uint8_t[]> scratch;           // scratchBuffer
   std::unique_ptr<uint8_t[]> demoInput;
   std::array<std::array<std::unique_ptr<uint8_t[]>, kTileColumns>, 2> tilePlanes;  // TileGrid x and y
-  std::array<std::unique_ptr<uint8_t[]>, kCellColumns> cellColumns;                 // CellGrid
+  std::array<std::unique_ptr<uint8_t[]>, kCellColumns> cellColumns;                // CellGrid
 };
 extern ResidentMemory residentMemory;
 

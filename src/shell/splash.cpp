@@ -95,4 +95,6 @@ void resetSplash() {
   stepClock = 0;
 }
 
-void inspectSplash() { pc::inspectNumber("storyState", [] { return storyState; }); }
+void inspectSplash() {
+  pc::inspectNumber("storyState", [] { return storyState; });
+}

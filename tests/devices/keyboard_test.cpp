@@ -1,3 +1,5 @@
+#include "devices/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -6,7 +8,6 @@
 
 #include "capture_host.h"
 #include "devices/action_flags.h"
-#include "devices/keyboard.h"
 #include "menus/game_settings.h"
 #include "platform/bios.h"
 #include "platform/wait.h"
@@ -58,9 +59,7 @@ TEST_F(KeyboardTest, ScanCodesSetTheirFields) {
   const CustomKeys slimeOnA{0, 0, 0, 0, 0x1E};
   const CustomKeys slimeOnQ{0, 0, 0, 0, 0x10};
   const std::vector<KeyCase> cases = {
-      {"Left held, Space pressed and released",
-       {0x4B, 0x39, 0xB9},
-       {{"left", &ActionFlagSet::left, 1}, slime1}},
+      {"Left held, Space pressed and released", {0x4B, 0x39, 0xB9}, {{"left", &ActionFlagSet::left, 1}, slime1}},
       {"Esc held", {0x01}, {{"escape", &ActionFlagSet::escape, 1}}},
       {"Esc released", {0x01, 0x81}, {{"escape", &ActionFlagSet::escape, 0}}},
       {"Q stays latched after its release", {0x10, 0x90}, {{"quit", &ActionFlagSet::quit, 1}}},

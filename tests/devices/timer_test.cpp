@@ -1,10 +1,11 @@
+#include "devices/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "capture_host.h"
 #include "devices/speaker.h"
-#include "devices/timer.h"
 #include "menus/game_settings.h"
 #include "music/music.h"
 #include "platform/audio.h"

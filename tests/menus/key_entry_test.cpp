@@ -1,3 +1,5 @@
+#include "menus/key_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "devices/action_flags.h"
 #include "devices/capture_host.h"
 #include "devices/keyboard.h"
-#include "menus/key_entry.h"
 #include "platform/keys.h"
 #include "shell/entry.h"
 
@@ -36,11 +37,11 @@ TEST_F(KeyEntryTest, ReadKeyTranslatesScanCodes) {
     int16_t code;
   };
   const Case cases[] = {
-      {"Escape", 27},   {"1", '1'},        {"9", '9'},       {"0", '0'},      {"Backspace", 8},  {"Q", 'Q'},
-      {"P", 'P'},       {"A", 'A'},        {"L", 'L'},       {"Z", 'Z'},      {"M", 'M'},        {"Return", 13},
-      {".", '.'},       {"Space", ' '},    {"Home", 199},    {"Up", 200},     {"Left", 203},     {"Right", 205},
-      {"End", 207},     {"Down", 208},     {"Insert", 210},  {"Delete", 211}, {"F1", 1},         {"F12", 1},
-      {"Tab", 1},       {"Left Shift", 1}, {"Left Ctrl", 1}, {"Left Alt", 1}, {"PageUp", 1},     {"PageDown", 1},
+      {"Escape", 27},    {"1", '1'},        {"9", '9'},       {"0", '0'},      {"Backspace", 8}, {"Q", 'Q'},
+      {"P", 'P'},        {"A", 'A'},        {"L", 'L'},       {"Z", 'Z'},      {"M", 'M'},       {"Return", 13},
+      {".", '.'},        {"Space", ' '},    {"Home", 199},    {"Up", 200},     {"Left", 203},    {"Right", 205},
+      {"End", 207},      {"Down", 208},     {"Insert", 210},  {"Delete", 211}, {"F1", 1},        {"F12", 1},
+      {"Tab", 1},        {"Left Shift", 1}, {"Left Ctrl", 1}, {"Left Alt", 1}, {"PageUp", 1},    {"PageDown", 1},
       {"Keypad 8", 200}, {"Keypad 2", 208},
   };
   for (const Case& c : cases) {

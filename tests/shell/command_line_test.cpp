@@ -1,3 +1,5 @@
+#include "shell/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "devices/capture_host.h"
 #include "platform/bios.h"
-#include "shell/command_line.h"
 #include "shell/entry.h"
 
 namespace {

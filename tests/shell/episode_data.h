@@ -10,9 +10,9 @@ constexpr int kSplashColour[4] = {1, 2, 3, 4};  // prefix.20 .. prefix.23
 constexpr int kStaticColour = 6;
 
 struct EpisodeDataOptions {
-  bool libraries = true;      // prefix.1 and prefix.2
-  bool wordLibrary = true;    // prefix.2 alone
-  bool title = true;          // prefix.7
+  bool libraries = true;    // prefix.1 and prefix.2
+  bool wordLibrary = true;  // prefix.2 alone
+  bool title = true;        // prefix.7
 };
 
 // A fresh directory under the test's temporary folder.

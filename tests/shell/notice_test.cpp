@@ -1,3 +1,5 @@
+#include "shell/notice.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 
 #include "notice_source.h"
 #include "shell/episode.h"
-#include "shell/notice.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ TEST(NoticeScreen, IsABorderedColouredNoticeWithBlinkingCells) {
   }
   EXPECT_GE(attributes.size(), 3u);
   EXPECT_TRUE(blinks);
-  EXPECT_EQ(image[0], 0xC9);               // top left corner
-  EXPECT_EQ(image[2 * 79], 0xBB);          // top right
-  EXPECT_EQ(image[2 * 80 * 22], 0xC8);     // bottom left, row 23
+  EXPECT_EQ(image[0], 0xC9);            // top left corner
+  EXPECT_EQ(image[2 * 79], 0xBB);       // top right
+  EXPECT_EQ(image[2 * 80 * 22], 0xC8);  // bottom left, row 23
   std::string plain = noticeForTerminal(image, false);
   EXPECT_EQ(plain.rfind("╔", 0), 0u);
   EXPECT_NE(plain.find("L E X I Q U E S T"), std::string::npos);
@@ -39,7 +40,7 @@ TEST(NoticeScreen, TerminalTextHasOneLinePerRow) {
   }
   std::string coloured = noticeForTerminal(image, true);
   EXPECT_NE(coloured.find("\x1b[0;5;"), std::string::npos);  // blinking
-  EXPECT_NE(coloured.find(";44m"), std::string::npos);        // on blue
+  EXPECT_NE(coloured.find(";44m"), std::string::npos);       // on blue
 }
 
 TEST(NoticeSource, ParsesKeysAndRows) {
@@ -53,7 +54,7 @@ TEST(NoticeSource, ParsesKeysAndRows) {
   EXPECT_EQ(image[1], 0x1E);
   EXPECT_EQ(image[2], 'x');
   EXPECT_EQ(image[3], 0x8C);
-  EXPECT_EQ(image[4], ' ');   // the rest of the row in the last colour
+  EXPECT_EQ(image[4], ' ');  // the rest of the row in the last colour
   EXPECT_EQ(image[5], 0x8C);
 }
 

@@ -1,3 +1,5 @@
+#include "shell/shutdown.h"
+
 #include "devices/action_flags.h"
 #include "devices/keyboard.h"
 #include "devices/speaker.h"
@@ -11,7 +13,6 @@
 #include "shell/command_line.h"
 #include "shell/episode.h"
 #include "shell/notice.h"
-#include "shell/shutdown.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 namespace {
 
 const std::map<std::string, int> kColourNames = {
-    {"black", 0},     {"blue", 1},      {"green", 2},       {"cyan", 3},       {"red", 4},       {"magenta", 5},
-    {"brown", 6},     {"lightgray", 7}, {"darkgray", 8},    {"lightblue", 9},  {"lightgreen", 10},
-    {"lightcyan", 11}, {"lightred", 12}, {"lightmagenta", 13}, {"yellow", 14},  {"white", 15},
+    {"black", 0},     {"blue", 1},          {"green", 2},    {"cyan", 3},      {"red", 4},         {"magenta", 5},
+    {"brown", 6},     {"lightgray", 7},     {"darkgray", 8}, {"lightblue", 9}, {"lightgreen", 10}, {"lightcyan", 11},
+    {"lightred", 12}, {"lightmagenta", 13}, {"yellow", 14},  {"white", 15},
 };
 
 // Decodes one UTF-8 sequence at `i`; false when it is broken.
