@@ -4,11 +4,6 @@
 
 ActionFlagSet ActionFlags;
 
-void consumeFlag(uint16_t& flag) {
-  volatile uint16_t& shared = flag;
-  while (shared != 0) shared = 0;
-}
-
 void resetActionFlags() { ActionFlags = ActionFlagSet{}; }
 
 void inspectActionFlags() {

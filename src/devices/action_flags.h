@@ -21,9 +21,5 @@ struct ActionFlagSet {
 
 extern ActionFlagSet ActionFlags;
 
-// Clears a latched flag the way the game does it: a press arriving during
-// the clear is consumed too.
-void consumeFlag(uint16_t& flag);
-
 void resetActionFlags();
 void inspectActionFlags();
