@@ -7,7 +7,6 @@ namespace {
 int notYet(const char* name) { throw tools::ToolError(std::string(name) + ": not built yet"); }
 }  // namespace
 
-int runSong(const Arguments&) { return notYet("song"); }
 int runWords(const Arguments&) { return notYet("words"); }
 int runLibrary(const Arguments&) { return notYet("library"); }
 int runPicture(const Arguments&) { return notYet("picture"); }
