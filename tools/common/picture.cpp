@@ -8,10 +8,22 @@
 namespace tools {
 
 const std::array<Rgba, 16> kEgaColours = {{
-    {0x00, 0x00, 0x00, 255}, {0x00, 0x00, 0xAA, 255}, {0x00, 0xAA, 0x00, 255}, {0x00, 0xAA, 0xAA, 255},
-    {0xAA, 0x00, 0x00, 255}, {0xAA, 0x00, 0xAA, 255}, {0xAA, 0x55, 0x00, 255}, {0xAA, 0xAA, 0xAA, 255},
-    {0x55, 0x55, 0x55, 255}, {0x55, 0x55, 0xFF, 255}, {0x55, 0xFF, 0x55, 255}, {0x55, 0xFF, 0xFF, 255},
-    {0xFF, 0x55, 0x55, 255}, {0xFF, 0x55, 0xFF, 255}, {0xFF, 0xFF, 0x55, 255}, {0xFF, 0xFF, 0xFF, 255},
+    {0x00, 0x00, 0x00, 255},
+    {0x00, 0x00, 0xAA, 255},
+    {0x00, 0xAA, 0x00, 255},
+    {0x00, 0xAA, 0xAA, 255},
+    {0xAA, 0x00, 0x00, 255},
+    {0xAA, 0x00, 0xAA, 255},
+    {0xAA, 0x55, 0x00, 255},
+    {0xAA, 0xAA, 0xAA, 255},
+    {0x55, 0x55, 0x55, 255},
+    {0x55, 0x55, 0xFF, 255},
+    {0x55, 0xFF, 0x55, 255},
+    {0x55, 0xFF, 0xFF, 255},
+    {0xFF, 0x55, 0x55, 255},
+    {0xFF, 0x55, 0xFF, 255},
+    {0xFF, 0xFF, 0x55, 255},
+    {0xFF, 0xFF, 0xFF, 255},
 }};
 
 int egaColourOf(const Rgba& colour) {
@@ -62,7 +74,9 @@ RgbaPicture toRgba(const IndexedPicture& picture) {
 RgbaPicture overWhite(const RgbaPicture& picture) {
   RgbaPicture result = picture;
   for (Rgba& pixel : result.pixels) {
-    auto blend = [&](std::uint8_t c) { return static_cast<std::uint8_t>((c * pixel.a + 255 * (255 - pixel.a) + 127) / 255); };
+    auto blend = [&](std::uint8_t c) {
+      return static_cast<std::uint8_t>((c * pixel.a + 255 * (255 - pixel.a) + 127) / 255);
+    };
     pixel = {blend(pixel.r), blend(pixel.g), blend(pixel.b), 255};
   }
   return result;
@@ -71,17 +85,20 @@ RgbaPicture overWhite(const RgbaPicture& picture) {
 namespace {
 
 // The share of source pixel i (of n) inside the destination span [from, to).
-double overlap(int i, double from, double to) { return std::max(0.0, std::min<double>(i + 1, to) - std::max<double>(i, from)); }
+double overlap(int i, double from, double to) {
+  return std::max(0.0, std::min<double>(i + 1, to) - std::max<double>(i, from));
+}
 
 }  // namespace
 
 RgbaPicture fitOnWhiteSquare(const RgbaPicture& picture, int box, int square) {
   const RgbaPicture ground = overWhite(picture);
-  const double scale = std::min(1.0, std::min(static_cast<double>(box) / picture.width,
-                                              static_cast<double>(box) / picture.height));
+  const double scale =
+      std::min(1.0, std::min(static_cast<double>(box) / picture.width, static_cast<double>(box) / picture.height));
   const int width = std::max(1, static_cast<int>(picture.width * scale + 0.5));
   const int height = std::max(1, static_cast<int>(picture.height * scale + 0.5));
-  RgbaPicture result{square, square, std::vector<Rgba>(static_cast<std::size_t>(square) * square, {255, 255, 255, 255})};
+  RgbaPicture result{square, square,
+                     std::vector<Rgba>(static_cast<std::size_t>(square) * square, {255, 255, 255, 255})};
   const int left = (square - width) / 2, top = (square - height) / 2;
   const double stepX = static_cast<double>(picture.width) / width, stepY = static_cast<double>(picture.height) / height;
   for (int y = 0; y < height; ++y) {

@@ -23,7 +23,8 @@ IndexedPicture parsePixelArt(const std::string& file, std::string_view text) {
       throw SourceError(words[0].place, "expected \"colour KEY N\" or \"pixels\", not \"" + words[0].text + "\"");
     if (words.size() != 3 || words[1].text.size() != 1)
       throw SourceError(words[0].place, "\"colour\" takes a one-character key and a colour 0-15");
-    if (legend.count(words[1].text[0])) throw SourceError(words[1].place, "key \"" + words[1].text + "\" is given twice");
+    if (legend.count(words[1].text[0]))
+      throw SourceError(words[1].place, "key \"" + words[1].text + "\" is given twice");
     legend[words[1].text[0]] = static_cast<std::uint8_t>(parseNumber(words[2], 0, 15, "a colour"));
   }
   if (pixelsPlace.line == 0) throw SourceError({file, 0, 0}, "the picture has no \"pixels\"");
