@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "kits/graphics/library_writer.h"
 #include "kits/graphics/pcx_encode.h"
@@ -126,6 +127,10 @@ std::vector<uint8_t> singlePairs(const std::vector<uint8_t>& layer) {
 
 void LevelTest::SetUp() {
   ProgramTest::SetUp();
+  // As start-up leaves them, so that a fatal stop can wait for its key.
+  saveStartupVectors();
+  installTimer(kGameTimerDivisor);
+  host.closeAt = 30 * pc::kPitHz;  // ends a stop that no test expects, instead of its key wait
   allocateGrids();
   pc::biosSetVideoMode(pc::kEgaVideoMode);
   makeLetterBuffers();

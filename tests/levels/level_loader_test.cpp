@@ -89,7 +89,8 @@ TEST_F(LoaderTest, FirstLoadFillsGridsTablesViewAndHero) {
 
 TEST_F(LoaderTest, BooksBucketsAndLettersCarryTheGamesCodes) {
   GameSettings.difficulty = 0;
-  demoMode = 1;  // secret word 2: "sun", three letters
+  demoMode = 1;   // secret word 2: "sun", three letters
+  firstLoad = 1;  // words are read in a demo only then
   loadLevel();
   EXPECT_EQ(bookCount, 2);
   EXPECT_EQ(bucketCount, 1);
@@ -143,20 +144,25 @@ TEST_F(LoaderTest, LevelZeroMissingIsFatal) {
   EXPECT_EQ(stopMessage(load), "Cannot find one of the program files.  Please re-install from disk.");
 }
 
-TEST_F(LoaderTest, MissingTileSheetOrBackdropIsFatalWithItsName) {
-  struct Case {
-    int sheet, backdrop;
-    const char* message;
-  };
-  for (const Case& c : {Case{2, 0, "back2.lq"}, Case{1, 3, "drop3.lq"}}) {
-    tools::LevelFile level = smallLevel();
-    level.backPicture = c.sheet;
-    level.dropPicture = c.backdrop;
-    writeLevel(0, level);
-    loadedLevel = -1;
-    EXPECT_EQ(stopMessage(load), std::string("Cannot find the library file.  Please re-install program.") + c.message);
-  }
+// A stop leaves the program as it ends, so each case starts afresh.
+struct PictureCase {
+  int sheet, backdrop;
+  const char* name;
+};
+
+class MissingPictureTest : public LoaderTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(MissingPictureTest, IsFatalWithItsName) {
+  tools::LevelFile level = smallLevel();
+  level.backPicture = GetParam().sheet;
+  level.dropPicture = GetParam().backdrop;
+  writeLevel(0, level);
+  EXPECT_EQ(stopMessage(load),
+            std::string("Cannot find the library file.  Please re-install program.") + GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelPictures, MissingPictureTest,
+                         ::testing::Values(PictureCase{2, 0, "back2.lq"}, PictureCase{1, 3, "drop3.lq"}));
 
 TEST_F(LoaderTest, LayerRunsStopAtTheirLayerAndCountZeroSetsNothing) {
   const tools::LevelFile base = smallLevel();  // 200 tiles
@@ -289,8 +295,8 @@ TEST_F(LoaderTest, InspectableStateNamesTheLevel) {
   inspectProgram();
   loadLevel();
   const std::string json = pc::inspectJson();
-  for (const char* name : {"\"levelWidth\":40", "\"levelHeight\":20", "\"loadedLevel\":0", "\"heroY\":176",
-                           "\"WordSlots.0\":\"cat\"", "\"bookCount\":2", "\"wordsOffset\":28"})
+  for (const char* name : {"\"levelWidth\": 40", "\"levelHeight\": 20", "\"loadedLevel\": 0", "\"heroY\": 176",
+                           "\"WordSlots.0\": \"cat\"", "\"bookCount\": 2", "\"wordsOffset\": 28"})
     EXPECT_NE(json.find(name), std::string::npos) << name;
 }
 
