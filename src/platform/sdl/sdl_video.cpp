@@ -9,6 +9,9 @@ namespace pc {
 namespace {
 
 constexpr uint32_t kBlinkRefreshes = 16;  // the EGA blinks every 16 refreshes
+// A still picture is drawn again twice a second all the same: a window
+// system may resize or uncover the window without telling.
+constexpr int kRefreshesPerRedraw = 30;
 
 uint32_t argb(Rgb colour) { return 0xFF000000u | colour.r << 16 | colour.g << 8 | colour.b; }
 
@@ -160,7 +163,8 @@ void SdlVideo::draw(const DisplayMemory& memory) {
 void SdlVideo::show(const DisplayMemory& memory) {
   if (!renderer_) return;
   const bool blinkOn = blinkPhase(memory);
-  if (!dirty_ && sameAsShown(memory, blinkOn)) return;
+  if (++stillRefreshes_ < kRefreshesPerRedraw && !dirty_ && sameAsShown(memory, blinkOn)) return;
+  stillRefreshes_ = 0;
   convert(memory, blinkOn);
   remember(memory, blinkOn);
   draw(memory);
