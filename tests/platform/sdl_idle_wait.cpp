@@ -1,6 +1,7 @@
 // Measures what the SDL host costs while the program only waits: the timer
 // at the game's 96 ticks a second, a graphics page shown, the loop on the
-// wait primitive for 10 seconds. Prints the CPU time used.
+// wait primitive for 10 seconds (or the seconds given). Prints the CPU time
+// used.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
   pc::outp(0x43, 0x36);
   pc::outp(0x40, kGameDivisor & 0xFF);
   pc::outp(0x40, kGameDivisor >> 8);
+
+  // The first second is not counted: the first pictures drawn make the
+  // renderer compile what it needs.
+  const uint64_t warmUp = host->now() + pc::kPitHz;
+  while (host->now() < warmUp) pc::waitForInterrupt();
 
   const double cpuBefore = cpuSeconds();
   const uint64_t start = host->now();

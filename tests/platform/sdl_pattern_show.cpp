@@ -1,11 +1,10 @@
 // Shows a known picture through the SDL host in a real window, resized as a
 // user would, then photographs the whole X screen into the file named by the
-// argument.
+// argument; a second argument "text" shows the text screen instead.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "platform/display.h"
@@ -14,8 +13,8 @@
 #include "sdl_pattern.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: sdl_pattern_show SCREENSHOT.ppm\n");
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: sdl_pattern_show SCREENSHOT.ppm [text]\n");
     return 2;
   }
   pc::HostOptions options;
@@ -28,14 +27,22 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_GetWindowFromID(1);  // the host's only window
   if (!window) return 3;
   SDL_SetWindowSize(window, kWindowWidth, kWindowHeight);
-  auto memory = std::make_unique<pc::DisplayMemory>();
-  drawTestPattern(*memory);
-
-  // Long enough for the window to be mapped and resized.
+  // A blank screen first, the pattern once the window has been mapped and
+  // resized: the picture changes there, as a game's does, and is drawn again.
+  pc::DisplayMemory& memory = pc::display();  // the text screen is drawn from there
+  memory.videoMode = argc == 3 && std::string(argv[2]) == "text" ? pc::kTextVideoMode : pc::kEgaVideoMode;
   const uint64_t start = host->now();
-  while (host->now() - start < pc::kPitHz) {
+  for (bool patterned = false; host->now() - start < pc::kPitHz;) {
+    if (!patterned && host->now() - start > pc::kPitHz / 2) {
+      patterned = true;
+      if (memory.videoMode == pc::kTextVideoMode) {
+        drawTextPattern(memory);
+      } else {
+        drawTestPattern(memory);
+      }
+    }
     host->pollEvents();
-    host->present(*memory);
+    host->present(memory);
     host->waitUntil(host->now() + pc::kPitHz / 60);
   }
   const std::string command = "import -window root -depth 8 ppm:" + std::string(argv[1]);

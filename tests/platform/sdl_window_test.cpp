@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,11 +38,18 @@ bool same(pc::Rgb a, pc::Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b;
 
 std::string describe(pc::Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
-TEST(SdlWindow, ShowsThePageThroughThePaletteAt4To3WithABorder) {
+struct Probe {
+  int x, y;  // from the picture's top-left corner in the window
+  pc::Rgb colour;
+};
+
+// Runs the helper in a virtual X server and checks its window: 800x600, the
+// picture 640x480 in the middle of it, the probes' colours.
+void photographAndCheck(const std::string& mode, const std::vector<Probe>& probes) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string shot = "/tmp/lq-sdl-window-" + std::to_string(::getpid()) + ".ppm";
-  const std::string command =
-      std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + SDL_PATTERN_SHOW + " " + shot + " 2>/dev/null";
+  const std::string command = std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + SDL_PATTERN_SHOW + " " + shot +
+                              " " + mode + " 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   Photo photo;
   const bool read = readPpm(shot, photo);
@@ -61,26 +69,41 @@ TEST(SdlWindow, ShowsThePageThroughThePaletteAt4To3WithABorder) {
   ASSERT_EQ(right - left + 1, kWindowWidth);
   ASSERT_EQ(bottom - top + 1, kWindowHeight);
 
-  // Twice the size, 200 rows shown as 240: 640x480, centred.
   const int x0 = left + (kWindowWidth - 640) / 2, y0 = top + (kWindowHeight - 480) / 2;
-  struct Probe {
-    int x, y;
-    uint8_t colour;
-  };
-  const Probe probes[] = {
-      {x0 + 80, y0 + 120, kStripeColours[0]},  {x0 + 240, y0 + 120, kStripeColours[1]},
-      {x0 + 400, y0 + 120, kStripeColours[2]}, {x0 + 560, y0 + 120, kStripeColours[3]},
-      {x0 + 1, y0 + 1, kStripeColours[0]},     {x0 + 638, y0 + 1, kStripeColours[3]},
-      {x0 + 320, y0 + 236, kStripeColours[2]}, {x0 + 320, y0 + 244, kBandColour},
-      {x0 + 320, y0 + 478, kBandColour},       {x0 + 320, y0 + 481, kBorderColour},
-      {x0 - 1, y0 + 100, kBorderColour},       {x0 + 640, y0 + 100, kBorderColour},
-      {x0 + 320, y0 - 1, kBorderColour},
-  };
-  for (const Probe& probe : probes) {
-    const pc::Rgb expected = pc::egaColour(probe.colour), got = photo.at(probe.x, probe.y);
-    EXPECT_TRUE(same(got, expected)) << "at " << probe.x - x0 << "," << probe.y - y0 << ": " << describe(got)
-                                     << " instead of " << describe(expected);
+  std::vector<Probe> all = probes;
+  for (const Probe edge :
+       {Probe{320, -1, border}, Probe{320, 481, border}, Probe{-1, 240, border}, Probe{640, 240, border}})
+    all.push_back(edge);
+  for (const Probe& probe : all) {
+    const pc::Rgb got = photo.at(x0 + probe.x, y0 + probe.y);
+    EXPECT_TRUE(same(got, probe.colour)) << mode << " at " << probe.x << "," << probe.y << ": " << describe(got)
+                                         << " instead of " << describe(probe.colour);
   }
+}
+
+// Twice the size, 200 rows shown as 240.
+TEST(SdlWindow, ShowsThePageThroughThePaletteAt4To3) {
+  const auto stripe = [](int i) { return pc::egaColour(kStripeColours[i]); };
+  const pc::Rgb band = pc::egaColour(kBandColour);
+  photographAndCheck("graphics", {{80, 120, stripe(0)},
+                                  {240, 120, stripe(1)},
+                                  {400, 120, stripe(2)},
+                                  {560, 120, stripe(3)},
+                                  {1, 1, stripe(0)},
+                                  {638, 1, stripe(3)},
+                                  {320, 236, stripe(2)},  // the stripes end at row 100, shown at 240
+                                  {320, 244, band},
+                                  {320, 478, band}});
+}
+
+// The 640x400 text screen at 4:3 too.
+TEST(SdlWindow, ShowsTheTextScreenAt4To3) {
+  const pc::Rgb upper = pc::textColour(kUpperAttribute >> 4), lower = pc::textColour(kLowerAttribute >> 4);
+  photographAndCheck("text", {{1, 1, upper},
+                              {320, 100, upper},
+                              {320, 226, upper},  // row 12 starts at 192 of 400, shown at 230
+                              {320, 236, lower},
+                              {320, 470, lower}});
 }
 
 }  // namespace
