@@ -48,8 +48,10 @@ struct Probe {
 void photographAndCheck(const std::string& mode, const std::vector<Probe>& probes) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string shot = "/tmp/lq-sdl-window-" + std::to_string(::getpid()) + ".ppm";
-  const std::string command = std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + SDL_PATTERN_SHOW + " " + shot +
-                              " " + mode + " 2>/dev/null";
+  // No leak check in the helper: the X, D-Bus and OpenGL libraries keep
+  // allocations of their own to the end (and unload some before it).
+  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' ") +
+                              SDL_PATTERN_SHOW + " " + shot + " " + mode + " 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   Photo photo;
   const bool read = readPpm(shot, photo);
