@@ -17,6 +17,12 @@ class AudioSource {
 };
 void setFmSource(AudioSource* source);  // nullptr: no FM card
 
+// Whether the PC has an FM card to play music on. The host says so when it
+// is made: the headless host always, the window host when it has an audio
+// device, neither with --no-music. True until a host says otherwise.
+void setMusicCardPresent(bool present);
+bool musicCardPresent();
+
 // Levels 0.0-1.0 of the two sources in the mix.
 void setSpeakerLevel(double level);
 void setFmLevel(double level);
