@@ -108,4 +108,35 @@ TEST(SdlWindow, ShowsTheTextScreenAt4To3) {
                               {320, 470, lower}});
 }
 
+// Keys typed into the window reach the BIOS; Alt+Enter goes full screen and
+// its Enter is not typed; a termination request (as a window close) ends
+// the program through its close handler.
+std::string typeIntoWindow(const std::string& actions) {
+  if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0) return "skip";
+  const std::string log = "/tmp/lq-sdl-keys-" + std::to_string(::getpid()) + ".txt";
+  const std::string script = "timeout 20 " + std::string(SDL_KEY_ECHO) + " >" + log + " 2>/dev/null & pid=$!; " +
+                             "for i in $(seq 100); do grep -q ready " + log + " && break; sleep 0.05; done; " +
+                             "xdotool search --sync --name Lexiquest windowfocus --sync; sleep 0.2; " + actions +
+                             "; wait $pid";
+  const std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return "failed: " + command;
+  std::ifstream in(log);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  std::remove(log.c_str());
+  return text;
+}
+
+TEST(SdlWindow, TypedKeysReachTheBios) {
+  const std::string got = typeIntoWindow("xdotool key a Return alt+Return Right q");
+  if (got == "skip") GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  EXPECT_EQ(got, "ready\n1e61\n1c0d\n4d00\nq\nfullscreen on\n");
+}
+
+TEST(SdlWindow, ATerminationRequestClosesThroughTheCloseHandler) {
+  const std::string got = typeIntoWindow("xdotool key b; kill -TERM $pid");
+  if (got == "skip") GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  EXPECT_EQ(got, "ready\n3062\nclosed\nfullscreen off\n");
+}
+
 }  // namespace
