@@ -1,0 +1,106 @@
+#include "kits/graphics/pcx_decode.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace gfx {
+
+static_assert(std::endian::native == std::endian::little, "plane spreading writes pixels as little-endian words");
+
+namespace {
+
+// For each plane byte, the eight pixels it covers as the bytes of a word,
+// leftmost (bit 7) first, each 0 or 1.
+constexpr std::array<uint64_t, 256> makeSpreadTable() {
+  std::array<uint64_t, 256> table{};
+  for (int value = 0; value < 256; ++value)
+    for (int bit = 0; bit < 8; ++bit)
+      if (value & (0x80 >> bit)) table[value] |= uint64_t{1} << (8 * bit);
+  return table;
+}
+constexpr std::array<uint64_t, 256> kSpread = makeSpreadTable();
+
+// Run-length decoding that carries a run over from one line to the next,
+// as some writers let runs cross lines.
+class RunReader {
+ public:
+  explicit RunReader(ByteStream& stream) : stream_(stream) {}
+  bool fill(uint8_t* out, int count) {
+    while (count > 0) {
+      if (runLeft_ == 0 && !startRun()) return false;
+      const int n = std::min(count, runLeft_);
+      std::memset(out, runValue_, n);
+      out += n;
+      count -= n;
+      runLeft_ -= n;
+    }
+    return true;
+  }
+
+ private:
+  bool startRun() {
+    uint8_t byte = 0;
+    if (!stream_.next(byte)) return false;
+    runLeft_ = 1;
+    if ((byte & 0xC0) == 0xC0) {
+      runLeft_ = byte & 0x3F;
+      if (!stream_.next(byte)) return false;
+    }
+    runValue_ = byte;
+    return true;
+  }
+  ByteStream& stream_;
+  int runLeft_ = 0;
+  uint8_t runValue_ = 0;
+};
+
+void assembleRow(const PcxHeader& header, const uint8_t* line, uint8_t* pixels) {
+  const int bytesPerLine = header.bytesPerLine;
+  if (header.bitsPerPixel == 4) {
+    for (int x = 0; x < header.width; ++x) pixels[x] = (line[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F;
+    return;
+  }
+  const int groups = (header.width + 7) / 8;
+  for (int i = 0; i < groups; ++i) {
+    uint64_t eight = 0;
+    for (int plane = 0; plane < header.planes; ++plane) eight |= kSpread[line[plane * bytesPerLine + i]] << plane;
+    std::memcpy(pixels + 8 * i, &eight, 8);
+  }
+}
+
+}  // namespace
+
+int readPcxHeader(ByteStream& stream, PcxHeader& header) {
+  uint8_t bytes[kPcxHeaderSize];
+  if (!stream.readExact(bytes, kPcxHeaderSize)) return 1;
+  return parsePcxHeader(bytes, header);
+}
+
+int decodePcxPixels(ByteStream& stream, const PcxHeader& header, const Surface& target, int x, int y) {
+  if (!target.valid()) return 1;
+  std::array<uint8_t, 4 * kMaxPcxLineBytes> line;
+  std::array<uint8_t, kMaxPcxSide + 8> pixels;
+  const int lineBytes = header.planes * header.bytesPerLine;
+  // The columns of the picture that land on the surface.
+  const int firstColumn = std::max(0, -x);
+  const int lastColumn = std::min(header.width, target.width - x) - 1;
+  RunReader runs(stream);
+  for (int row = 0; row < header.height; ++row) {
+    if (!runs.fill(line.data(), lineBytes)) return 2;
+    const int targetRow = y + row;
+    if (targetRow < 0 || targetRow >= target.height || lastColumn < firstColumn) continue;
+    assembleRow(header, line.data(), pixels.data());
+    std::memcpy(target.row(targetRow) + x + firstColumn, pixels.data() + firstColumn, lastColumn - firstColumn + 1);
+  }
+  return 0;
+}
+
+int decodePcx(ByteStream& stream, const Surface& target, int x, int y) {
+  PcxHeader header;
+  if (const int result = readPcxHeader(stream, header)) return result;
+  return decodePcxPixels(stream, header, target, x, y);
+}
+
+}  // namespace gfx

@@ -1,0 +1,87 @@
+#include <functional>
+
+#include "kits/graphics/graphics.h"
+#include "kits/graphics/pcx_decode.h"
+#include "platform/dos.h"
+
+namespace gfx {
+
+namespace {
+
+using PictureReader = std::function<int(ByteStream&)>;
+
+// Reads through the game's work buffer when it has lent one.
+int readThroughScratch(ByteSource& source, const PictureReader& read) {
+  const GraphicsState& state = graphicsState();
+  uint8_t local[2048];
+  ByteStream stream(source, state.workBuffer != nullptr ? state.workBuffer : local,
+                    state.workBuffer != nullptr ? state.workBufferSize : static_cast<int>(sizeof local));
+  return read(stream);
+}
+
+int readMember(LibraryHandle& library, const char* member, const PictureReader& read) {
+  LibraryMemberInfo info;
+  if (findMember(library, member, info) != 0) return 1;
+  const long at = static_cast<long>(info.offset);
+  if (pc::dosSeek(library.file, at, 0) != at) return 2;
+  DosFileSource source(library.file);
+  return readThroughScratch(source, read);
+}
+
+int readFile(const char* file, const PictureReader& read) {
+  const int handle = pc::dosOpen(file, pc::FileMode::read);
+  if (handle < 0) return 1;
+  DosFileSource source(handle);
+  const int result = readThroughScratch(source, read);
+  pc::dosClose(handle);
+  return result;
+}
+
+PictureReader ontoPage(int page, int x, int y) {
+  return [=](ByteStream& stream) {
+    const Surface target = pageSurface(page);
+    return target.valid() ? decodePcx(stream, target, x, y) : 1;
+  };
+}
+
+PictureReader intoBuffer(KitBuffer& buffer) {
+  return [&buffer](ByteStream& stream) {
+    PcxHeader header;
+    if (const int result = readPcxHeader(stream, header)) return result;
+    if (const int result = createBuffer(buffer, header.width, header.height)) return result;
+    return decodePcxPixels(stream, header, buffer.surface(), 0, 0);
+  };
+}
+
+PictureReader paletteOf(DisplayPalette& palette) {
+  return [&palette](ByteStream& stream) {
+    PcxHeader header;
+    if (const int result = readPcxHeader(stream, header)) return result;
+    fillDisplayPalette(header.colours, palette);
+    return 0;
+  };
+}
+
+}  // namespace
+
+int showLibraryPicture(LibraryHandle& library, const char* member, int x, int y, int page) {
+  if (!pageSurface(page).valid()) return 1;
+  return readMember(library, member, ontoPage(page, x, y));
+}
+
+int showPictureFile(const char* file, int x, int y, int page) {
+  if (!pageSurface(page).valid()) return 1;
+  return readFile(file, ontoPage(page, x, y));
+}
+
+int loadLibraryPicture(LibraryHandle& library, const char* member, KitBuffer& buffer) {
+  return readMember(library, member, intoBuffer(buffer));
+}
+
+int readLibraryPalette(LibraryHandle& library, const char* member, DisplayPalette& palette) {
+  return readMember(library, member, paletteOf(palette));
+}
+
+int readFilePalette(const char* file, DisplayPalette& palette) { return readFile(file, paletteOf(palette)); }
+
+}  // namespace gfx

@@ -1,0 +1,94 @@
+#include "kits/graphics/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gfx {
+
+bool blitOpFromInt(int operation, BlitOp& op) {
+  if (operation < 0 || operation > 3) return false;
+  op = static_cast<BlitOp>(operation);
+  return true;
+}
+
+namespace {
+
+// Shrinks the copy so that both its source and its target lie on their surfaces.
+bool clipCopy(const Surface& source, Rect& from, const Surface& target, int& x, int& y) {
+  auto clipAxis = [](int& lo, int& hi, int& to, int sourceSize, int targetSize) {
+    if (lo < 0) {
+      to -= lo;
+      lo = 0;
+    }
+    if (to < 0) {
+      lo -= to;
+      to = 0;
+    }
+    hi = std::min({hi, sourceSize - 1, lo + (targetSize - 1 - to)});
+    return hi >= lo;
+  };
+  return clipAxis(from.x1, from.x2, x, source.width, target.width) &&
+         clipAxis(from.y1, from.y2, y, source.height, target.height);
+}
+
+void combineRow(uint8_t* to, const uint8_t* from, int count, BlitOp op) {
+  switch (op) {
+    case BlitOp::copy:
+      std::memmove(to, from, count);
+      break;
+    case BlitOp::andOp:
+      for (int i = 0; i < count; ++i) to[i] &= from[i];
+      break;
+    case BlitOp::orOp:
+      for (int i = 0; i < count; ++i) to[i] |= from[i];
+      break;
+    case BlitOp::xorOp:
+      for (int i = 0; i < count; ++i) to[i] ^= from[i];
+      break;
+  }
+}
+
+}  // namespace
+
+int blit(const Surface& source, Rect from, const Surface& target, int x, int y, BlitOp op) {
+  if (!source.valid() || !target.valid() || from.empty()) return 1;
+  if (!clipCopy(source, from, target, x, y)) return 0;  // nothing of it is on the surfaces
+  const int width = from.width();
+  const int height = from.height();
+  // Within one surface, a copy downwards walks the rows from the bottom so
+  // that it does not read rows it has already written.
+  const bool upwards = source.pixels == target.pixels && y > from.y1;
+  for (int i = 0; i < height; ++i) {
+    const int row = upwards ? height - 1 - i : i;
+    // With the same rows on both sides the element-wise AND/OR/XOR must not
+    // read what it just wrote either: memmove handles copy; for the rest copy
+    // the row aside first.
+    const uint8_t* fromRow = source.row(from.y1 + row) + from.x1;
+    uint8_t* toRow = target.row(y + row) + x;
+    if (op != BlitOp::copy && source.pixels == target.pixels && from.y1 + row == y + row && x > from.x1) {
+      uint8_t aside[1024];
+      for (int done = width; done > 0;) {
+        // Walk from the right end so that each chunk is read before it is overwritten.
+        const int chunk = std::min(done, static_cast<int>(sizeof aside));
+        done -= chunk;
+        std::memcpy(aside, fromRow + done, chunk);
+        combineRow(toRow + done, aside, chunk, op);
+      }
+    } else {
+      combineRow(toRow, fromRow, width, op);
+    }
+  }
+  return 0;
+}
+
+void fillRect(const Surface& target, Rect area, uint8_t colour) {
+  if (!target.valid() || area.empty()) return;
+  area.x1 = std::max(area.x1, 0);
+  area.y1 = std::max(area.y1, 0);
+  area.x2 = std::min(area.x2, target.width - 1);
+  area.y2 = std::min(area.y2, target.height - 1);
+  if (area.empty()) return;
+  for (int y = area.y1; y <= area.y2; ++y) std::memset(target.row(y) + area.x1, colour, area.width());
+}
+
+}  // namespace gfx
