@@ -2,6 +2,8 @@
 // writing a WAV file. Their note onsets must agree within one timer tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,21 +16,50 @@
 
 namespace {
 
-// The left channel of a 16-bit stereo WAV file.
-std::vector<int16_t> readWavLeft(const std::string& path) {
+std::vector<int16_t> adplayRender(const std::string& cmf, const std::string& wav) {
+  const std::string command =
+      "adplay -O disk -d '" + wav + "' -e nuked -f 48000 --stereo --16bit -o -q '" + cmf + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  auto samples = readWav(wav, 2);
+  std::remove(wav.c_str());
+  return samples;
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::vector<int16_t> left;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const uint32_t size = bytes[at + 4] | bytes[at + 5] << 8 | bytes[at + 6] << 16 | uint32_t(bytes[at + 7]) << 24;
-    if (std::string(bytes.begin() + at, bytes.begin() + at + 4) == "data") {
-      for (std::size_t i = at + 8; i + 4 <= std::min<std::size_t>(bytes.size(), at + 8 + size); i += 4)
-        left.push_back(static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8));
-      break;
-    }
-    at += 8 + size;
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// How much louder each millisecond is than the one before, the loudness
+// being the peak of the last 10 ms (a period of the lowest bass note): it
+// peaks where notes begin.
+std::vector<double> onsetStrength(const std::vector<int16_t>& samples) {
+  std::vector<double> peaks(samples.size() / 48);
+  for (std::size_t i = 0; i < peaks.size() * 48; ++i)
+    peaks[i / 48] = std::max(peaks[i / 48], std::abs(double(samples[i])));
+  std::vector<double> rise(peaks.size());
+  double before = 0;
+  for (std::size_t i = 0; i < peaks.size(); ++i) {
+    double loudness = 0;
+    for (std::size_t j = i >= 9 ? i - 9 : 0; j <= i; ++j) loudness = std::max(loudness, peaks[j]);
+    rise[i] = std::max(0.0, loudness - before);
+    before = loudness;
   }
-  return left;
+  return rise;
+}
+
+// Milliseconds where the strength peaks well above the rest: note onsets.
+std::vector<long> strongOnsets(const std::vector<double>& strength) {
+  const double top = *std::max_element(strength.begin(), strength.end());
+  std::vector<long> found;
+  for (std::size_t i = 0; i < strength.size(); ++i) {
+    if (strength[i] < top * 0.3) continue;
+    bool highest = true;
+    for (std::size_t j = i >= 5 ? i - 5 : 0; j < std::min(strength.size(), i + 6); ++j)
+      highest = highest && (strength[j] < strength[i] || (strength[j] == strength[i] && j >= i));
+    if (highest) found.push_back(long(i));
+  }
+  return found;
 }
 
 TEST(AgainstAdplay, NoteOnsetsAgreeWithinOneTick) {
@@ -43,10 +74,7 @@ TEST(AgainstAdplay, NoteOnsetsAgreeWithinOneTick) {
   const std::string dir = testing::TempDir();
   const std::string cmf = dir + "lq_compare.cmf", wav = dir + "lq_compare.wav";
   std::ofstream(cmf, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
-  const std::string command =
-      "adplay -O disk -d '" + wav + "' -e nuked -f 48000 --stereo --16bit -o -q '" + cmf + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const auto theirs = onsets(readWavLeft(wav));
+  const auto theirs = onsets(adplayRender(cmf, wav));
 
   sound::FmCard card;
   ASSERT_TRUE(card.song().start(image.data(), image.size()));
@@ -63,7 +91,43 @@ TEST(AgainstAdplay, NoteOnsetsAgreeWithinOneTick) {
   RecordProperty("largestOnsetDifferenceSamples", std::to_string(worst));
   EXPECT_LT(std::labs(worst), long(kSamplesPerTick));
   std::remove(cmf.c_str());
-  std::remove(wav.c_str());
+}
+
+// The episodes' own songs overlap their notes, so their timing is compared
+// by where the two renderings grow suddenly louder.
+TEST(AgainstAdplay, TheEpisodeSongsKeepTheSameTime) {
+  const char* build = std::getenv("LQ_BUILD_DIR");
+  ASSERT_NE(build, nullptr);
+  for (const char* name : {"lq3/lq3.4", "lq2/lq2.4"}) {
+    const std::string path = std::string(build) + "/data/" + name;
+    const auto image = readFile(path);
+    ASSERT_FALSE(image.empty()) << path;
+    const auto theirs = onsetStrength(adplayRender(path, testing::TempDir() + "lq_song.wav"));
+
+    sound::FmCard card;
+    ASSERT_TRUE(card.song().start(image.data(), image.size())) << name;
+    const auto ours = onsetStrength(playTicks(card, int(theirs.size() * 96 / 1000)));
+
+    // Each of our onsets against the nearest of theirs.
+    const auto mine = strongOnsets(ours), other = strongOnsets(theirs);
+    ASSERT_GT(mine.size(), 10u) << name;
+    long worst = 0;
+    std::size_t unpaired = 0;
+    for (long at : mine) {
+      long nearest = 1000;
+      for (long their : other)
+        if (std::labs(at - their) < std::labs(nearest)) nearest = at - their;
+      if (std::labs(nearest) > 30) {
+        ++unpaired;
+      } else if (std::labs(nearest) > std::labs(worst)) {
+        worst = nearest;
+      }
+    }
+    std::printf("%s: %zu onsets, largest difference from adplay %ld ms, %zu without a partner\n", name, mine.size(),
+                worst, unpaired);
+    EXPECT_LT(std::labs(worst), 11) << name << ": within one tick (10.4 ms)";
+    EXPECT_LE(unpaired * 10, mine.size()) << name;
+  }
 }
 
 }  // namespace
