@@ -112,10 +112,15 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Runs are named with their argument ("memcpy/sprite/1536"): match the start.
+  const auto timeOf = [&](const std::string& name) {
+    const auto found = reporter.nanoseconds.lower_bound(name);
+    return found != reporter.nanoseconds.end() && found->first.rfind(name, 0) == 0 ? found->second : 0.0;
+  };
   const auto ratio = [&](const char* what, const char* base, const char* target) {
-    const auto a = reporter.nanoseconds.find(what), b = reporter.nanoseconds.find(base);
-    if (a == reporter.nanoseconds.end() || b == reporter.nanoseconds.end() || b->second <= 0) return;
-    std::printf("%-24s %10.1f ns  = %6.2f x %-18s (%s)\n", what, a->second, a->second / b->second, base, target);
+    const double a = timeOf(what), b = timeOf(base);
+    if (a <= 0 || b <= 0) return;
+    std::printf("%-24s %10.1f ns  = %6.2f x %-18s (%s)\n", what, a, a / b, base, target);
   };
   std::printf("\nRatios to memcpy of the same bytes, this run:\n");
   ratio("copyRect/withinPage", "memcpy/playWindow", "target <= 2");

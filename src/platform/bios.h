@@ -27,8 +27,8 @@ void biosSetVideoMode(uint8_t mode);  // clears the screen as the BIOS does
 // Text console.
 TextCell biosReadCell();  // character and attribute under the cursor
 void biosSetCursor(int row, int column);
-void biosSetTextAttribute(uint8_t attribute);  // for the characters written next
-void biosWriteCharacter(char c);               // teletype: CR, LF, BS, wrap, scroll
+void biosSetTextAttribute(uint8_t attribute);                          // for the characters written next
+void biosWriteCharacter(char c);                                       // teletype: CR, LF, BS, wrap, scroll
 void biosCopyTextImage(const uint8_t* cells, int firstRow, int rows);  // char,attr pairs, 80 a row
 
 }  // namespace pc

@@ -13,11 +13,11 @@ enum class FileMode { read, write, readWrite };
 
 // Text mode drops carriage returns and ends the file at Ctrl-Z on reading.
 int dosOpen(const char* name, FileMode mode, bool textMode = false);  // handle, or -1
-int dosCreate(const char* name);                                       // truncates; handle or -1
-int dosRead(int handle, void* buffer, int count);                      // bytes read, or -1
-int dosWrite(int handle, const void* data, int count);                 // bytes written, or -1
-long dosSeek(int handle, long offset, int origin);                     // 0 set, 1 current, 2 end; new position or -1
-int dosClose(int handle);                                              // 0, or -1
+int dosCreate(const char* name);                                      // truncates; handle or -1
+int dosRead(int handle, void* buffer, int count);                     // bytes read, or -1
+int dosWrite(int handle, const void* data, int count);                // bytes written, or -1
+long dosSeek(int handle, long offset, int origin);                    // 0 set, 1 current, 2 end; new position or -1
+int dosClose(int handle);                                             // 0, or -1
 // Length, date and time of a file, as a directory entry gives them.
 struct DosFileInfo {
   uint32_t length = 0;
@@ -29,7 +29,7 @@ bool dosFileInfo(const char* name, DosFileInfo& info);
 struct DosTime {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
 };
-DosTime dosTimeOfDay();  // derived from the BIOS tick count
+DosTime dosTimeOfDay();  // from the BIOS count of ticks since midnight
 
 void dosSetAllocationStrategy(int strategy);  // accepted; allocation is the host's
 int dosAllocationStrategy();
@@ -38,12 +38,16 @@ int dosAllocationStrategy();
 void dosExec(const char* program, const char* argument0);
 
 void dosWriteStdout(const char* text, std::size_t length);  // text screen and process stdout
+// Lets the host finish what it must write (finishHost), then ends the process.
 [[noreturn]] void dosExit(int code);
+// Tests: called with the exit code just before the process would end; a hook
+// that throws turns the exit into an exception.
+void setExitHook(void (*hook)(int code));
 
 // Host side: where the DOS current directory is, and how DOS paths map.
 void setDosCurrentDirectory(const std::string& hostDirectory);
 std::string dosCurrentDirectory();
 std::string mapDosPath(const std::string& dosName);  // host path (existing file matched case-insensitively)
-void resetDos();  // closes every handle
+void resetDos();                                     // closes every handle; first fit again
 
 }  // namespace pc

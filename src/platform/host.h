@@ -26,6 +26,12 @@ class Host {
   virtual void present(const DisplayMemory& memory) = 0;
   // Mono 16-bit samples at kSampleRate, in machine-time order.
   virtual void playAudio(const int16_t* samples, std::size_t count) = 0;
+  // False when nothing can be heard (no audio device): the sound kit then
+  // reports that no FM music can be played.
+  virtual bool hasAudio() const { return true; }
+  // The process is about to end (dosExit): write out what must be complete,
+  // such as a recording, and let the devices go.
+  virtual void finish() {}
 };
 
 }  // namespace pc

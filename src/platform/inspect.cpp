@@ -17,11 +17,21 @@ void appendJsonString(std::string& out, const std::string& text) {
   out += '"';
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || c >= 0x7F) {
           // DOS text is bytes, not UTF-8: keep every byte visible and valid.
@@ -39,13 +49,9 @@ void appendJsonString(std::string& out, const std::string& text) {
 
 }  // namespace
 
-void inspectNumber(const std::string& name, std::function<long long()> read) {
-  registry()[name] = std::move(read);
-}
+void inspectNumber(const std::string& name, std::function<long long()> read) { registry()[name] = std::move(read); }
 
-void inspectText(const std::string& name, std::function<std::string()> read) {
-  registry()[name] = std::move(read);
-}
+void inspectText(const std::string& name, std::function<std::string()> read) { registry()[name] = std::move(read); }
 
 std::string inspectJson() {
   std::string out = "{";

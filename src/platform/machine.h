@@ -12,6 +12,7 @@ namespace pc {
 void installHost(Host* host);  // the machine does not own it
 Host& host();
 bool hostHasDisplay();
+void finishHost();  // the installed host's finish(); nothing without a host
 
 // Power-on state of every platform module: display, ports, vectors, BIOS,
 // DOS, audio. Tests call it between cases.

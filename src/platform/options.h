@@ -25,6 +25,7 @@ struct HostOptions {
 struct CommandLine {
   HostOptions host;
   std::vector<std::string> dosArguments;  // argv[0] first, then the DOS-style words
+  bool help = false;                      // --help: print commandLineHelp(), exit code 0
   std::string error;                      // non-empty: print it, exit code 2
 };
 

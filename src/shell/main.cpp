@@ -6,6 +6,10 @@
 
 int main(int argc, char** argv) {
   pc::CommandLine line = pc::parseCommandLine(argc, argv);
+  if (line.help) {
+    std::fputs(pc::commandLineHelp().c_str(), stdout);
+    return 0;
+  }
   if (!line.error.empty()) {
     std::fprintf(stderr, "%s\n%s", line.error.c_str(), pc::commandLineHelp().c_str());
     return 2;

@@ -86,8 +86,10 @@ TEST_F(PagesAndBuffers, CopyRectWithinAndBetweenPages) {
             << "copy " << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " to " << c.x << "," << c.y << " pixel "
             << x << "," << y;
       }
-    for (int n = 0; n < pc::kPageCount; ++n)
-      if (n != c.to) ASSERT_EQ(page(n)[0], pattern(0, 0, n)) << "page " << n << " untouched";
+    for (int n = 0; n < pc::kPageCount; ++n) {
+      if (n == c.to) continue;
+      ASSERT_EQ(page(n)[0], pattern(0, 0, n)) << "page " << n << " untouched";
+    }
   }
 }
 
@@ -229,8 +231,8 @@ TEST_F(Drawing, RectanglesOutlinedFilledOrBoth) {
       for (int x = 0; x < 12; ++x) {
         const bool inside = x >= 2 && x <= 8 && y >= 2 && y <= 6;
         const auto near = [&](int v, int edge) { return v >= edge - half && v <= edge + half; };
-        const bool edge = (near(x, 2) || near(x, 8)) && y >= 2 - half && y <= 6 + half ||
-                          (near(y, 2) || near(y, 6)) && x >= 2 - half && x <= 8 + half;
+        const bool edge = ((near(x, 2) || near(x, 8)) && y >= 2 - half && y <= 6 + half) ||
+                          ((near(y, 2) || near(y, 6)) && x >= 2 - half && x <= 8 + half);
         const uint8_t want = (c.mode & 1) && edge ? 1 : (c.mode & 2) && inside ? 2 : 0xE;
         ASSERT_EQ(at(x, y), want) << "mode " << c.mode << " width " << c.width << " at " << x << "," << y;
       }

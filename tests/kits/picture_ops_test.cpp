@@ -118,8 +118,9 @@ TEST_F(Pictures, MissingOrDamagedPicturesReportFailure) {
   for (const char* member : {"missing.lq", "broken.lq", "text.lq", "far.lq"}) {
     EXPECT_NE(gfx::showLibraryPicture(library_, member, 0, 0, 1), 0) << member;
     EXPECT_NE(gfx::loadLibraryPicture(library_, member, buffer), 0) << member;
-    if (std::string(member) != "broken.lq")  // its header is whole
+    if (std::string(member) != "broken.lq") {  // its header is whole
       EXPECT_NE(gfx::readLibraryPalette(library_, member, palette), 0) << member;
+    }
   }
   EXPECT_NE(gfx::showLibraryPicture(library_, "zibby1.lq", 0, 0, 8), 0) << "no page 8";
   EXPECT_NE(gfx::showPictureFile("nothere.pcx", 0, 0, 0), 0);
@@ -127,11 +128,9 @@ TEST_F(Pictures, MissingOrDamagedPicturesReportFailure) {
   EXPECT_EQ(gfx::showLibraryPicture(library_, "zibby1.lq", 0, 0, 1), 0) << "the library still works";
 }
 
-TEST(Palette, LoadsAtTheNextRefreshAndWaitsForIt) {
-  kittest::KitTest::SetUpTestSuite();
-  pc::resetMachine();
-  gfx::resetGraphicsKit();
-  gfx::setDisplayMode(true);
+class PaletteLoad : public kittest::KitTest {};
+
+TEST_F(PaletteLoad, TakesEffectAtTheNextRefreshAndWaitsForIt) {
   gfx::DisplayPalette palette{};
   for (int i = 0; i < gfx::kDisplayPaletteBytes; ++i) palette[i] = static_cast<uint8_t>(0x40 | i);
   // A fade: every step is on the screen for at least one refresh.
@@ -144,7 +143,6 @@ TEST(Palette, LoadsAtTheNextRefreshAndWaitsForIt) {
   for (int i = 1; i < pc::kPaletteRegisters; ++i)
     EXPECT_EQ(pc::display().palette[i], i) << "six bits of register " << i;
   EXPECT_EQ(pc::display().palette[0], 4);
-  gfx::resetGraphicsKit();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "platform/inspect.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/inspect.h"
 #include "platform/keys.h"
 
 namespace {

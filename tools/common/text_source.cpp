@@ -7,6 +7,17 @@
 
 namespace tools {
 
+namespace {
+
+// Columns count characters, not the bytes of UTF-8.
+int columnOf(std::string_view text, std::size_t offset) {
+  int column = 1;
+  for (std::size_t i = 0; i < offset; ++i) column += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+  return column;
+}
+
+}  // namespace
+
 std::vector<Word> splitWords(const std::string& file, int lineNumber, std::string_view text) {
   std::vector<Word> words;
   std::size_t i = 0;
@@ -18,7 +29,7 @@ std::vector<Word> splitWords(const std::string& file, int lineNumber, std::strin
     if (text[i] == '#') break;
     std::size_t start = i;
     while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    words.push_back({std::string(text.substr(start, i - start)), {file, lineNumber, static_cast<int>(start) + 1}});
+    words.push_back({std::string(text.substr(start, i - start)), {file, lineNumber, columnOf(text, start)}});
   }
   return words;
 }

@@ -12,7 +12,6 @@ int runSong(const Arguments& args);
 int runWords(const Arguments& args);
 int runLibrary(const Arguments& args);
 int runPicture(const Arguments& args);
-int runSheet(const Arguments& args);
 int runContact(const Arguments& args);
 
 // Throws a ToolError with the usage text when the count is wrong.

@@ -14,8 +14,8 @@ constexpr const char* kUsage =
     "  song compile SOURCE OUT.cmf\n"
     "  words compile SOURCE WORDSFILE LIBRARY SUFFIX\n"
     "  library create OUT FILE... | library list LIBRARY | library extract LIBRARY DIR [MEMBER]\n"
-    "  picture topcx IN.png|IN.txt OUT.pcx [--nearest] | picture topng IN.pcx OUT.png\n"
-    "  sheet compose SOURCE OUT.pcx\n"
+    "  picture topcx IN.png|IN.txt|IN.sheet OUT.pcx [--nearest] | picture topng IN.pcx OUT.png\n"
+
     "  contact LIBRARY OUT.png\n";
 
 }  // namespace
@@ -31,8 +31,7 @@ void expectCount(const Arguments& args, std::size_t count, const std::string& us
 int main(int argc, char** argv) {
   const std::map<std::string, int (*)(const lqtool::Arguments&)> commands = {
       {"level", lqtool::runLevel},     {"song", lqtool::runSong},       {"words", lqtool::runWords},
-      {"library", lqtool::runLibrary}, {"picture", lqtool::runPicture}, {"sheet", lqtool::runSheet},
-      {"contact", lqtool::runContact},
+      {"library", lqtool::runLibrary}, {"picture", lqtool::runPicture}, {"contact", lqtool::runContact},
   };
   if (argc < 2 || !commands.count(argv[1])) {
     std::fputs(kUsage, stderr);

@@ -23,14 +23,16 @@ class MemorySource : public ByteSource {
   size_t left_;
 };
 
-// Reads from the current position of a file opened with pc::dosOpen.
+// Reads from the current position of a file opened with pc::dosOpen, at
+// most `limit` bytes (a library member ends where its length says).
 class DosFileSource : public ByteSource {
  public:
-  explicit DosFileSource(int handle) : handle_(handle) {}
+  explicit DosFileSource(int handle, uint32_t limit = UINT32_MAX) : handle_(handle), left_(limit) {}
   int read(uint8_t* out, int count) override;
 
  private:
   int handle_;
+  uint32_t left_;
 };
 
 class ByteStream {

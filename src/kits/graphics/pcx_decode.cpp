@@ -29,28 +29,28 @@ class RunReader {
   explicit RunReader(ByteStream& stream) : stream_(stream) {}
   bool fill(uint8_t* out, int count) {
     while (count > 0) {
-      if (runLeft_ == 0 && !startRun()) return false;
-      const int n = std::min(count, runLeft_);
-      std::memset(out, runValue_, n);
-      out += n;
-      count -= n;
-      runLeft_ -= n;
+      if (runLeft_ > 0) {
+        const int n = std::min(count, runLeft_);
+        std::memset(out, runValue_, n);
+        out += n;
+        count -= n;
+        runLeft_ -= n;
+        continue;
+      }
+      uint8_t byte = 0;
+      if (!stream_.next(byte)) return false;
+      if ((byte & 0xC0) != 0xC0) {  // a byte that stands for itself
+        *out++ = byte;
+        --count;
+        continue;
+      }
+      runLeft_ = byte & 0x3F;
+      if (!stream_.next(runValue_)) return false;
     }
     return true;
   }
 
  private:
-  bool startRun() {
-    uint8_t byte = 0;
-    if (!stream_.next(byte)) return false;
-    runLeft_ = 1;
-    if ((byte & 0xC0) == 0xC0) {
-      runLeft_ = byte & 0x3F;
-      if (!stream_.next(byte)) return false;
-    }
-    runValue_ = byte;
-    return true;
-  }
   ByteStream& stream_;
   int runLeft_ = 0;
   uint8_t runValue_ = 0;

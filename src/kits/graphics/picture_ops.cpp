@@ -24,7 +24,8 @@ int readMember(LibraryHandle& library, const char* member, const PictureReader& 
   if (findMember(library, member, info) != 0) return 1;
   const long at = static_cast<long>(info.offset);
   if (pc::dosSeek(library.file, at, 0) != at) return 2;
-  DosFileSource source(library.file);
+  // The member ends where its length says, so damage cannot read on into the next one.
+  DosFileSource source(library.file, info.length);
   return readThroughScratch(source, read);
 }
 

@@ -31,19 +31,33 @@ bool clipCopy(const Surface& source, Rect& from, const Surface& target, int& x, 
          clipAxis(from.y1, from.y2, y, source.height, target.height);
 }
 
+// Eight pixels at a time, then the rest one by one.
+template <typename Combine>
+void combineWords(uint8_t* to, const uint8_t* from, int count, Combine combine) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t a, b;
+    std::memcpy(&a, to + i, 8);
+    std::memcpy(&b, from + i, 8);
+    a = combine(a, b);
+    std::memcpy(to + i, &a, 8);
+  }
+  for (; i < count; ++i) to[i] = static_cast<uint8_t>(combine(to[i], from[i]));
+}
+
 void combineRow(uint8_t* to, const uint8_t* from, int count, BlitOp op) {
   switch (op) {
     case BlitOp::copy:
       std::memmove(to, from, count);
       break;
     case BlitOp::andOp:
-      for (int i = 0; i < count; ++i) to[i] &= from[i];
+      combineWords(to, from, count, [](uint64_t a, uint64_t b) { return a & b; });
       break;
     case BlitOp::orOp:
-      for (int i = 0; i < count; ++i) to[i] |= from[i];
+      combineWords(to, from, count, [](uint64_t a, uint64_t b) { return a | b; });
       break;
     case BlitOp::xorOp:
-      for (int i = 0; i < count; ++i) to[i] ^= from[i];
+      combineWords(to, from, count, [](uint64_t a, uint64_t b) { return a ^ b; });
       break;
   }
 }

@@ -1,0 +1,7 @@
+#pragma once
+// Between the DOS service files only.
+namespace pc {
+
+void closeAllDosFiles();
+
+}  // namespace pc

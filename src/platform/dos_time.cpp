@@ -1,0 +1,21 @@
+#include "platform/bios.h"
+#include "platform/dos.h"
+
+// DOS keeps no clock of its own: the time of day is the BIOS count of timer
+// ticks since midnight. A program that runs the timer fast and calls the
+// BIOS handler more often than 18.2 times a second makes it run fast, as it
+// did on the PC.
+namespace pc {
+
+DosTime dosTimeOfDay() {
+  const uint32_t ticks = biosTickCount() % kBiosTicksPerDay;
+  const auto hundredths = static_cast<long>(ticks * 100.0 / kBiosTicksPerSecond);
+  DosTime time;
+  time.hundredths = static_cast<int>(hundredths % 100);
+  time.second = static_cast<int>(hundredths / 100 % 60);
+  time.minute = static_cast<int>(hundredths / 6000 % 60);
+  time.hour = static_cast<int>(hundredths / 360000 % 24);
+  return time;
+}
+
+}  // namespace pc

@@ -1,0 +1,152 @@
+#include "platform/headless/headless_host.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/headless/host_script.h"
+#include "platform/headless/png_file.h"
+#include "platform/headless/wav_file.h"
+#include "platform/inspect.h"
+#include "platform/machine.h"
+
+namespace pc {
+namespace {
+
+// A program that has not ended this long after --max-ticks closed it is
+// stopped, so an unattended run always ends.
+constexpr int64_t kCloseGraceTicks = 10 * kScriptTicksPerSecond;
+
+class HeadlessHost final : public Host {
+ public:
+  HeadlessHost(std::vector<ScriptEvent> events, int64_t maxTicks, std::unique_ptr<WavFile> audio)
+      : events_(std::move(events)), maxTicks_(maxTicks), audio_(std::move(audio)) {}
+  ~HeadlessHost() override { finish(); }
+
+  // The virtual monitor is always there: shots look at it.
+  bool hasDisplay() const override { return true; }
+  uint64_t now() override { return clock_; }
+  void waitUntil(uint64_t until) override { clock_ = std::max(clock_, std::min(until, nextEventTime())); }
+  void pollEvents() override;
+  void present(const DisplayMemory&) override {}
+  void playAudio(const int16_t* samples, std::size_t count) override {
+    if (audio_) audio_->append(samples, count);
+  }
+  void finish() override {
+    if (!audio_) return;
+    renderAudioUntil(machineTime());  // what sounded up to the end
+    audio_->finish();
+    audio_.reset();
+  }
+
+ private:
+  uint64_t nextEventTime() const;
+  void run(const ScriptEvent& event);
+  void checkMaxTicks();
+
+  std::vector<ScriptEvent> events_;
+  std::size_t nextEvent_ = 0;
+  int64_t maxTicks_;
+  bool maxTicksClosed_ = false;
+  std::unique_ptr<WavFile> audio_;
+  uint64_t clock_ = 0;
+};
+
+uint64_t HeadlessHost::nextEventTime() const {
+  uint64_t next = UINT64_MAX;
+  if (nextEvent_ < events_.size()) next = scriptTickTime(events_[nextEvent_].tick);
+  if (maxTicks_ >= 0) {
+    next = std::min(next, scriptTickTime(maxTicksClosed_ ? maxTicks_ + kCloseGraceTicks : maxTicks_));
+  }
+  return next;
+}
+
+void HeadlessHost::pollEvents() {
+  while (nextEvent_ < events_.size() && scriptTickTime(events_[nextEvent_].tick) <= clock_) {
+    run(events_[nextEvent_++]);
+  }
+  checkMaxTicks();
+}
+
+void HeadlessHost::checkMaxTicks() {
+  if (maxTicks_ < 0) return;
+  if (!maxTicksClosed_ && clock_ >= scriptTickTime(maxTicks_)) {
+    maxTicksClosed_ = true;
+    requestClose();
+  } else if (maxTicksClosed_ && clock_ >= scriptTickTime(maxTicks_ + kCloseGraceTicks)) {
+    std::fprintf(stderr, "still running %d s after --max-ticks closed it: stopped\n",
+                 static_cast<int>(kCloseGraceTicks / kScriptTicksPerSecond));
+    dosExit(3);
+  }
+}
+
+void HeadlessHost::run(const ScriptEvent& event) {
+  std::string error;
+  switch (event.kind) {
+    case ScriptEvent::Kind::press:
+      pushKey(event.key->name, true);
+      return;
+    case ScriptEvent::Kind::release:
+      pushKey(event.key->name, false);
+      return;
+    case ScriptEvent::Kind::close:
+      requestClose();
+      return;
+    case ScriptEvent::Kind::shot: {
+      auto shot = std::make_unique<Screenshot>();
+      captureScreen(*shot);
+      if (!writePng(event.file, *shot, error)) error = "cannot write " + event.file + ": " + error;
+      break;
+    }
+    case ScriptEvent::Kind::dump: {
+      std::ofstream out(event.file, std::ios::binary);
+      out << inspectJson();
+      if (!out.flush()) error = "cannot write " + event.file + ": " + std::strerror(errno);
+      break;
+    }
+  }
+  if (!error.empty()) std::fprintf(stderr, "script line %d: %s\n", event.line, error.c_str());
+}
+
+bool readFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeHeadlessHost(const HostOptions& options, std::string& error) {
+  std::vector<ScriptEvent> events;
+  if (!options.scriptFile.empty()) {
+    std::string text;
+    if (!readFile(options.scriptFile, text, error)) return nullptr;
+    if (!parseHostScript(text, events, error)) {
+      error = options.scriptFile + ": " + error;
+      return nullptr;
+    }
+  }
+  std::unique_ptr<WavFile> audio;
+  if (!options.audioOut.empty()) {
+    audio = std::make_unique<WavFile>();
+    if (!audio->open(options.audioOut, error)) return nullptr;
+  }
+  biosSetPowerOnTime(kHeadlessStartHour, 0, 0);
+  if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
+  return std::make_unique<HeadlessHost>(std::move(events), options.maxTicks, std::move(audio));
+}
+
+}  // namespace pc

@@ -1,0 +1,77 @@
+#pragma once
+// How the parts of the PC reach each other. Not for the program: it sees
+// only the ports, vectors, BIOS and DOS.
+#include <cstdint>
+
+namespace pc {
+
+// Interrupt lines of the interrupt controller, highest priority first.
+constexpr int kTimerIrq = 0;
+constexpr int kKeyboardIrq = 1;
+
+// machine.cpp: the time base. Everything is scheduled from the moment of
+// the last power-on.
+uint64_t powerOnTime();
+void setMachineTime(uint64_t time);
+bool hostInstalled();
+void serviceCloseRequest();  // runs the close handler if a close is pending
+
+// wait.cpp
+void resetWait();
+
+// display.cpp
+void resetDisplayModeState(bool clearMemory);  // what a BIOS mode set does
+void inspectDisplay();
+
+// interrupt_controller.cpp: the CPU's interrupt flag and the controller's
+// in-service lines.
+bool interruptFlag();
+void setInterruptFlag(bool enabled);
+bool irqAccepted(int irq);  // no line of this or a higher priority in service
+void irqBeginService(int irq);
+void interruptControllerWrite(uint8_t value);  // port 20h
+void resetInterruptController();
+
+// pit.cpp: the timer chip.
+void pitWrite(uint16_t port, uint8_t value);
+uint8_t pitRead(uint16_t port);
+uint32_t pitDivisor(int channel);  // 1-65536
+uint64_t pitNextTick();            // machine time of channel 0's next interrupt
+void pitTickDelivered();
+// Forgets the ticks that are more than `maxLate` overdue at `now`.
+void pitDropLateTicks(uint64_t now, uint64_t maxLate);
+void resetPit();
+void inspectPit();
+
+// audio.cpp: the speaker's two inputs.
+void speakerSetDivisor(uint32_t divisor);
+void speakerSetGate(bool on);
+// Moves the audio on to `time` without sounding it (after a long stall).
+void skipAudioUntil(uint64_t time);
+
+// keyboard_controller.cpp: scan codes waiting to be sent, and port 60h.
+bool keyboardBytePending();
+void keyboardSendNextByte();  // latches it in port 60h
+uint8_t keyboardDataPort();
+void resetKeyboardController();
+
+// game_port.cpp: port 201h.
+uint8_t gamePortRead();
+void gamePortWrite();
+void gamePortEndPulses();  // time passes at a wait: every one-shot has ended
+void resetGamePort();
+
+// ports.cpp: port 61h.
+void resetSystemPort();
+
+// bios_*.cpp: the BIOS's own handlers and state.
+void biosTimerInterrupt();
+void biosKeyboardInterrupt();
+void resetBiosTimer();
+void resetBiosKeyboard();
+void inspectBios();
+
+// interrupts.cpp
+void resetVectors();
+
+}  // namespace pc

@@ -1,0 +1,163 @@
+#include "platform/options.h"
+
+#include <charconv>
+#include <filesystem>
+
+#include "platform/audio.h"
+#include "platform/headless/headless_host.h"
+#include "platform/ports.h"
+#include "platform/sdl/sdl_host.h"
+
+namespace pc {
+namespace {
+
+constexpr int kLargestScale = 16;
+
+bool parseNumber(const std::string& text, int64_t lowest, int64_t highest, int64_t& value) {
+  auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && status == std::errc() && end == text.data() + text.size() && value >= lowest &&
+         value <= highest;
+}
+
+class OptionReader {
+ public:
+  OptionReader(int argc, const char* const* argv, CommandLine& line) : argc_(argc), argv_(argv), line_(line) {}
+
+  void read() {
+    line_.dosArguments.push_back(argc_ > 0 && argv_[0] ? argv_[0] : "");
+    bool optionsEnded = false;
+    for (index_ = 1; index_ < argc_ && line_.error.empty(); ++index_) {
+      std::string word = argv_[index_] ? argv_[index_] : "";
+      if (optionsEnded || word.rfind("--", 0) != 0) {
+        line_.dosArguments.push_back(word);
+      } else if (word == "--") {
+        optionsEnded = true;  // everything after it is the game's
+      } else {
+        readOption(word);
+      }
+    }
+    if (line_.error.empty()) checkHeadlessOnly();
+  }
+
+ private:
+  void readOption(std::string word) {
+    // Both "--data DIR" and "--data=DIR".
+    std::string value;
+    bool inlineValue = false;
+    if (std::size_t equals = word.find('='); equals != std::string::npos) {
+      value = word.substr(equals + 1);
+      word.resize(equals);
+      inlineValue = true;
+    }
+    HostOptions& host = line_.host;
+    auto flag = [&](bool& target) {
+      if (inlineValue) {
+        line_.error = word + " takes no value";
+      } else {
+        target = true;
+      }
+    };
+    auto needValue = [&](const char* what) {
+      if (inlineValue) return true;
+      if (index_ + 1 >= argc_ || !argv_[index_ + 1]) {
+        line_.error = word + " needs " + what;
+        return false;
+      }
+      value = argv_[++index_];
+      return true;
+    };
+    int64_t number = 0;
+    if (word == "--headless") {
+      flag(host.headless);
+    } else if (word == "--fullscreen") {
+      flag(host.fullscreen);
+    } else if (word == "--no-aspect") {
+      flag(host.noAspect);
+    } else if (word == "--no-music") {
+      flag(host.noMusic);
+    } else if (word == "--help") {
+      flag(line_.help);
+    } else if (word == "--data") {
+      if (needValue("a directory")) host.dataDir = value;
+    } else if (word == "--script") {
+      if (needValue("a file name")) host.scriptFile = value;
+    } else if (word == "--audio-out") {
+      if (needValue("a file name")) host.audioOut = value;
+    } else if (word == "--max-ticks") {
+      if (!needValue("a number of ticks")) return;  // turned into PIT clocks: keep that in range
+      if (!parseNumber(value, 0, INT64_MAX / kPitHz, number)) {
+        line_.error = "--max-ticks needs a whole number of ticks, not '" + value + "'";
+      } else {
+        host.maxTicks = number;
+      }
+    } else if (word == "--scale") {
+      if (!needValue("a number")) return;
+      if (!parseNumber(value, 1, kLargestScale, number)) {
+        line_.error =
+            "--scale needs a whole number from 1 to " + std::to_string(kLargestScale) + ", not '" + value + "'";
+      } else {
+        host.scale = static_cast<int>(number);
+      }
+    } else {
+      line_.error = "unknown option " + word;
+    }
+  }
+
+  void checkHeadlessOnly() {
+    const HostOptions& host = line_.host;
+    if (host.headless) return;
+    const char* option = !host.scriptFile.empty() ? "--script"
+                         : host.maxTicks >= 0     ? "--max-ticks"
+                         : !host.audioOut.empty() ? "--audio-out"
+                                                  : nullptr;
+    if (option) line_.error = std::string(option) + " works only with --headless";
+  }
+
+  int argc_;
+  const char* const* argv_;
+  CommandLine& line_;
+  int index_ = 1;
+};
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  OptionReader(argc, argv, line).read();
+  return line;
+}
+
+std::string commandLineHelp() {
+  return "Options (they may stand anywhere; the other words go to the game):\n"
+         "  --headless         run without a window or sound device, on a virtual clock\n"
+         "  --data DIR         the directory with the game's files (default: the current one)\n"
+         "  --script FILE      headless: what the user does, and when (see below)\n"
+         "  --max-ticks N      headless: close the game at tick N if it still runs\n"
+         "  --audio-out FILE   headless: write all the game sounds as a 48 kHz mono WAV file\n"
+         "  --scale N          the window shows each pixel N times (1-16; default: fit)\n"
+         "  --fullscreen       start full screen\n"
+         "  --no-aspect        square pixels instead of the monitor's 4:3 picture\n"
+         "  --no-music         as if the PC had no FM card\n"
+         "  --help             this text\n"
+         "Script lines, one command a line; TICK counts 1/96 s of virtual time since power-on,\n"
+         "and the lines come in tick order:\n"
+         "  at TICK press KEY        at TICK release KEY      at TICK tap KEY (released a tick later)\n"
+         "  at TICK type TEXT        (a tap per character, 2 ticks apart)\n"
+         "  at TICK shot FILE.png    at TICK dump FILE.json   at TICK close\n"
+         "KEY is a key name such as Right, Space, Left Ctrl, Q, F1, Return, Escape, Keypad +.\n"
+         "Blank lines and lines starting with # are ignored; file names are relative to the\n"
+         "current directory.\n";
+}
+
+std::unique_ptr<Host> makeHost(const HostOptions& options, std::string& error) {
+  std::error_code ignored;
+  if (!options.dataDir.empty() && !std::filesystem::is_directory(options.dataDir, ignored)) {
+    error = "--data: " + options.dataDir + " is not a directory";
+    return nullptr;
+  }
+  std::unique_ptr<Host> host = options.headless ? makeHeadlessHost(options, error) : makeSdlHost(options, error);
+  if (host) setMusicCardPresent(!options.noMusic && host->hasAudio());
+  return host;
+}
+
+}  // namespace pc

@@ -1,0 +1,132 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_clock.h"
+#include "platform/sdl/sdl_gamepad.h"
+#include "platform/sdl/sdl_keyboard.h"
+#include "platform/sdl/sdl_video.h"
+
+namespace pc {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The PC powers on at the desktop's time of day.
+void setPowerOnTimeFromWallClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  biosSetPowerOnTime(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+class SdlHost final : public Host {
+ public:
+  SdlHost() : start_(Clock::now()) {}
+  ~SdlHost() override { finish(); }
+
+  bool start(const HostOptions& options, std::string& error) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      error = std::string("Cannot start SDL: ") + SDL_GetError();
+      return false;
+    }
+    started_ = true;
+    std::string reason;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        !video_.open(options.scale, !options.noAspect, options.fullscreen, reason)) {
+      if (reason.empty()) reason = SDL_GetError();
+      std::fprintf(stderr, "No window can be opened (%s): text output only.\n", reason.c_str());
+    }
+    if (!audio_.open(reason)) std::fprintf(stderr, "No sound device (%s): playing without sound.\n", reason.c_str());
+    if (video_.isOpen()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // controllers come as events from here
+    if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
+    setPowerOnTimeFromWallClock();
+    return true;
+  }
+
+  bool hasDisplay() const override { return video_.isOpen(); }
+  bool hasAudio() const override { return audio_.isOpen(); }
+
+  uint64_t now() override { return pitClocksIn(Clock::now() - start_); }
+
+  // An event cuts the sleep short; without a window there are none to wait for.
+  void waitUntil(uint64_t until) override {
+    const uint64_t current = now();
+    if (until <= current) return;
+    const int milliseconds = millisecondsFor(until - current);
+    if (video_.isOpen()) {
+      SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+      SDL_Delay(static_cast<Uint32>(milliseconds));
+    }
+  }
+
+  void pollEvents() override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+
+  void present(const DisplayMemory& memory) override { video_.show(memory); }
+
+  void playAudio(const int16_t* samples, std::size_t count) override { audio_.play(samples, count); }
+
+  void finish() override {
+    gamepad_.close();
+    video_.close();
+    audio_.close();
+    if (started_) SDL_Quit();
+    started_ = false;
+  }
+
+ private:
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        requestClose();
+        return;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const KeyEffect effect = keyboard_.translate(event.key);
+        if (effect.toggleFullscreen) video_.toggleFullscreen();
+        if (effect.key) pushKey(effect.key->name, effect.pressed);
+        return;
+      }
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          video_.invalidate();
+        return;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        video_.invalidate();
+        return;
+      default:
+        gamepad_.handle(event);
+        return;
+    }
+  }
+
+  Clock::time_point start_;
+  bool started_ = false;
+  SdlVideo video_;
+  SdlAudio audio_;
+  SdlKeyboard keyboard_;
+  SdlGamepad gamepad_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> makeSdlHost(const HostOptions& options, std::string& error) {
+  auto host = std::make_unique<SdlHost>();
+  if (!host->start(options, error)) return nullptr;
+  return host;
+}
+
+}  // namespace pc

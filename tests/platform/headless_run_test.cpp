@@ -1,0 +1,83 @@
+// Runs the real program on the headless host, as a test harness would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* build = std::getenv("LQ_BUILD_DIR");
+    ASSERT_NE(build, nullptr);
+    program = fs::path(build) / "src/episodes/lq3";
+    directory = fs::temp_directory_path() / ("headless_run_" + std::to_string(::getpid()));
+    fs::create_directories(directory);
+  }
+  void TearDown() override { fs::remove_all(directory); }
+
+  void writeScript(const std::string& text) { std::ofstream(directory / "run.txt") << text; }
+  // The exit code; stderr goes to err.txt.
+  int run(const std::string& arguments) {
+    std::string command = "cd '" + directory.string() + "' && '" + program.string() + "' " + arguments + " 2>err.txt";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(directory / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  fs::path program, directory;
+};
+
+TEST_F(HeadlessRunTest, SameScriptGivesTheSameFilesEveryTime) {
+  writeScript(
+      "at 5 shot early.png\n"
+      "at 30 dump state.json\n"
+      "at 40 shot late.png\n"
+      "at 48 tap Space\n");
+  std::string first[3], second[3];
+  for (std::string* files : {first, second}) {
+    ASSERT_EQ(run("--headless --script run.txt --audio-out sound.wav"), 0) << read("err.txt");
+    files[0] = read("late.png");
+    files[1] = read("sound.wav");
+    files[2] = read("state.json");
+  }
+  EXPECT_EQ(first[0], second[0]);
+  EXPECT_EQ(first[1], second[1]);
+  EXPECT_EQ(first[2], second[2]);
+  EXPECT_EQ(first[0].substr(1, 3), "PNG");
+  EXPECT_EQ(first[0], read("early.png"));  // nothing moves on the screen
+  // The program ends at the key, half a second in: 24,000 samples after the header.
+  EXPECT_EQ(first[1].size(), 44u + 2 * 24000);
+  EXPECT_EQ(first[1].substr(0, 4), "RIFF");
+  EXPECT_NE(first[1].find_first_not_of('\0', 44), std::string::npos);                    // the hum is in it
+  EXPECT_NE(first[2].find("\"biosTickCount\": 655440"), std::string::npos) << first[2];  // 10:00 and 5 ticks
+  EXPECT_NE(first[2].find("\"videoMode\": 13"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, BadScriptStopsBeforeAnythingRuns) {
+  writeScript("at 5 shot a.png\nat 8 wiggle Space\n");
+  EXPECT_EQ(run("--headless --script run.txt --audio-out sound.wav"), 2);
+  EXPECT_EQ(read("err.txt"), "run.txt: script line 2: unknown command 'wiggle': at 8 wiggle Space\n");
+  EXPECT_FALSE(fs::exists(directory / "a.png"));
+  EXPECT_FALSE(fs::exists(directory / "sound.wav"));
+}
+
+TEST_F(HeadlessRunTest, MaxTicksClosesTheProgram) {
+  EXPECT_EQ(run("--headless --max-ticks 20 --audio-out sound.wav"), 0) << read("err.txt");
+  EXPECT_EQ(read("sound.wav").size(), 44u + 2 * 10000);  // 20/96 s
+  EXPECT_EQ(run("--headless --frobnicate"), 2);
+  EXPECT_EQ(read("err.txt").substr(0, 26), "unknown option --frobnicat");
+}
+
+}  // namespace

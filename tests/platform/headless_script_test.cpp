@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/host_script.h"
+
+namespace {
+
+TEST(HeadlessScript, BadLinesAreRefusedNamingTheLine) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{"press Space", "script line 2: expected \"at TICK COMMAND\": press Space"},
+           Case{"at ten tap Q", "script line 2: bad tick 'ten': at ten tap Q"},
+           Case{"at -4 tap Q", "script line 2: bad tick '-4': at -4 tap Q"},
+           Case{"at 5x tap Q", "script line 2: bad tick '5x': at 5x tap Q"},
+           Case{"at 99999999999999 close", "script line 2: tick 99999999999999 is too large: at 99999999999999 close"},
+           Case{"at 40", "script line 2: expected a command after the tick: at 40"},
+           Case{"at 40 jump", "script line 2: unknown command 'jump': at 40 jump"},
+           Case{"at 40 press", "script line 2: 'press' needs a key name: at 40 press"},
+           Case{"at 40 tap Rigth", "script line 2: unknown key 'Rigth': at 40 tap Rigth"},
+           Case{"at 40 shot", "script line 2: 'shot' needs a file name: at 40 shot"},
+           Case{"at 40 close now", "script line 2: 'close' takes nothing after it: at 40 close now"},
+           Case{"at 40 type Hi!",
+                "script line 2: cannot type '!' (letters, digits, space and unshifted marks only): at 40 type Hi!"},
+           Case{"at 9 tap Q", "script line 2: tick 9 comes before tick 10 of line 1: at 9 tap Q"},
+       }) {
+    std::vector<pc::ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(pc::parseHostScript(std::string("at 10 tap Q\n") + c.line + "\n", events, error)) << c.line;
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(events.empty());
+  }
+}
+
+TEST(HeadlessScript, CommandsBecomeTimedEvents) {
+  std::vector<pc::ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(
+      pc::parseHostScript("# a comment\n"
+                          "\n"
+                          "at 10 type ab\n"
+                          "  at 11 press Left Ctrl  \r\n"
+                          "at 12 shot shots/first one.png\n"
+                          "at 12 release left ctrl\n"
+                          "at 20 dump state.json\n"
+                          "at 30 close",
+                          events, error))
+      << error;
+  using Kind = pc::ScriptEvent::Kind;
+  struct Expected {
+    int64_t tick;
+    Kind kind;
+    const char* what;  // key name or file
+    int line;
+  };
+  std::vector<Expected> expected = {{10, Kind::press, "A", 3},
+                                    {11, Kind::release, "A", 3},
+                                    {11, Kind::press, "Left Ctrl", 4},
+                                    {12, Kind::press, "B", 3},
+                                    {12, Kind::shot, "shots/first one.png", 5},
+                                    {12, Kind::release, "Left Ctrl", 6},
+                                    {13, Kind::release, "B", 3},
+                                    {20, Kind::dump, "state.json", 7},
+                                    {30, Kind::close, "", 8}};
+  ASSERT_EQ(events.size(), expected.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].tick, expected[i].tick) << i;
+    EXPECT_EQ(events[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(events[i].key ? events[i].key->name : events[i].file, std::string(expected[i].what)) << i;
+    EXPECT_EQ(events[i].line, expected[i].line) << i;
+  }
+  EXPECT_EQ(pc::scriptTickTime(96), 1193182u);  // a script second is a PIT second
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/options.h"
+
+namespace {
+
+pc::CommandLine parse(std::vector<const char*> words) {
+  words.insert(words.begin(), "lq3");
+  return pc::parseCommandLine(static_cast<int>(words.size()), words.data());
+}
+
+TEST(Options, ModernOptionsComeOutWhereverTheyStand) {
+  pc::CommandLine line = parse({"c:\\save", "--headless", "--data", "data dir", "debug", "--max-ticks=500", "--script",
+                                "run.txt", "--audio-out", "a.wav", "--no-music", "--", "--e"});
+  ASSERT_EQ(line.error, "");
+  EXPECT_EQ(line.dosArguments, (std::vector<std::string>{"lq3", "c:\\save", "debug", "--e"}));
+  EXPECT_TRUE(line.host.headless);
+  EXPECT_EQ(line.host.dataDir, "data dir");
+  EXPECT_EQ(line.host.maxTicks, 500);
+  EXPECT_EQ(line.host.scriptFile, "run.txt");
+  EXPECT_EQ(line.host.audioOut, "a.wav");
+  EXPECT_TRUE(line.host.noMusic);
+  EXPECT_FALSE(line.help);
+
+  line = parse({"--scale", "3", "--fullscreen", "--no-aspect", "E"});
+  ASSERT_EQ(line.error, "");
+  EXPECT_EQ(line.host.scale, 3);
+  EXPECT_TRUE(line.host.fullscreen && line.host.noAspect);
+  EXPECT_FALSE(line.host.headless);
+  EXPECT_TRUE(parse({"--help"}).help);
+}
+
+TEST(Options, BadOptionsGiveAClearError) {
+  struct Case {
+    std::vector<const char*> words;
+    const char* error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--window"}, "unknown option --window"},
+           {{"--data"}, "--data needs a directory"},
+           {{"--headless", "--max-ticks", "soon"}, "--max-ticks needs a whole number of ticks, not 'soon'"},
+           {{"--headless", "--max-ticks", "-1"}, "--max-ticks needs a whole number of ticks, not '-1'"},
+           {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
+           {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+           {{"--script", "run.txt"}, "--script works only with --headless"},
+           {{"--audio-out", "a.wav"}, "--audio-out works only with --headless"},
+       }) {
+    EXPECT_EQ(parse(c.words).error, c.error);
+  }
+}
+
+TEST(Options, HostIsRefusedForAMissingDataDirectoryOrScript) {
+  pc::HostOptions options;
+  options.headless = true;
+  options.dataDir = "/no/such/directory";
+  std::string error;
+  EXPECT_EQ(pc::makeHost(options, error), nullptr);
+  EXPECT_EQ(error, "--data: /no/such/directory is not a directory");
+  options.dataDir.clear();
+  options.scriptFile = "/no/such/script.txt";
+  EXPECT_EQ(pc::makeHost(options, error), nullptr);
+  EXPECT_EQ(error, "cannot read the script /no/such/script.txt: No such file or directory");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "machine_fixture.h"
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/interrupts.h"
+
+namespace {
+
+std::vector<uint64_t> tickTimes;
+bool acknowledge = true;
+
+void recordTick() {
+  tickTimes.push_back(pc::machineTime());
+  if (acknowledge) pc::outp(0x20, 0x20);
+}
+
+class TimerTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    tickTimes.clear();
+    acknowledge = true;
+  }
+};
+
+TEST_F(TimerTest, TicksComeAtTheRateTheDivisorGives) {
+  struct Case {
+    uint16_t divisor;  // 0 stands for 65536
+    std::size_t ticksInASecond;
+  };
+  for (const Case& c : {Case{0, 18}, Case{12428, 96}, Case{1193, 1000}}) {
+    host.clock = 0;
+    pc::resetMachine();
+    tickTimes.clear();
+    pc::setVector(pc::kTimerVector, recordTick);
+    setTimerDivisor(0, c.divisor);
+    runFor(pc::kPitHz);
+    ASSERT_EQ(tickTimes.size(), c.ticksInASecond) << c.divisor;
+    uint64_t period = c.divisor == 0 ? 65536 : c.divisor;
+    for (std::size_t i = 0; i < tickTimes.size(); ++i) EXPECT_EQ(tickTimes[i], (i + 1) * period) << c.divisor;
+  }
+}
+
+TEST_F(TimerTest, BiosHandlerKeepsTheTimeOfDay) {
+  pc::biosSetPowerOnTime(10, 0, 0);
+  pc::resetMachine();
+  uint32_t start = pc::biosTickCount();
+  EXPECT_EQ(start, 655435u);  // 36,000 s at 18.2065 a second, rounded up
+  EXPECT_EQ(pc::dosTimeOfDay().hour, 10);
+  EXPECT_EQ(pc::dosTimeOfDay().minute, 0);
+  EXPECT_EQ(pc::dosTimeOfDay().second, 0);
+  runFor(10 * pc::kPitHz);
+  EXPECT_EQ(pc::biosTickCount() - start, 182u);
+  EXPECT_EQ(pc::dosTimeOfDay().second, 10);
+  pc::biosSetPowerOnTime(0, 0, 0);
+}
+
+TEST_F(TimerTest, UnacknowledgedTickHoldsBackTheNextOnes) {
+  acknowledge = false;
+  pc::setVector(pc::kTimerVector, recordTick);
+  runFor(pc::kPitHz);
+  EXPECT_EQ(tickTimes.size(), 1u);
+  pc::outp(0x20, 0x20);
+  runFor(pc::kPitHz / 18);
+  EXPECT_EQ(tickTimes.size(), 2u);
+}
+
+TEST_F(TimerTest, DisabledInterruptsDeliverNothingButTimeGoesOn) {
+  pc::setVector(pc::kTimerVector, recordTick);
+  pc::disableInterrupts();
+  runFor(pc::kPitHz / 2);
+  EXPECT_TRUE(tickTimes.empty());
+  EXPECT_GE(host.presents, 29);  // the screen is still shown
+  pc::enableInterrupts();
+  pc::waitForInterrupt();
+  ASSERT_EQ(tickTimes.size(), 2u);  // those of the last tenth of a second, at their own times
+  EXPECT_EQ(tickTimes[0], 8 * 65536u);
+  EXPECT_EQ(tickTimes[1], 9 * 65536u);
+}
+
+TEST_F(TimerTest, LongStallDeliversOnlyTheLastTenthOfASecond) {
+  pc::setVector(pc::kTimerVector, recordTick);
+  setTimerDivisor(0, 12428);
+  host.clock = 5 * pc::kPitHz;  // the program was busy for five seconds
+  pc::waitForInterrupt();
+  EXPECT_GE(tickTimes.size(), 9u);
+  EXPECT_LE(tickTimes.size(), 10u);
+  EXPECT_GE(tickTimes.front(), host.clock - pc::kPitHz / 10);
+  runFor(pc::kPitHz);
+  EXPECT_NEAR(static_cast<double>(tickTimes.size()), 96 + 10, 1);
+}
+
+TEST_F(TimerTest, DisplayRefreshesSixtyTimesASecond) {
+  runFor(pc::kPitHz);
+  EXPECT_EQ(host.presents, 60);
+  EXPECT_EQ(pc::display().refreshCount, 60u);
+}
+
+int closeEntries = 0;
+std::size_t ticksSeenByClose = 0;
+
+void closeThatWaits() {
+  ++closeEntries;
+  pc::requestClose();  // the user closes again while the program shuts down
+  std::size_t before = tickTimes.size();
+  while (tickTimes.size() < before + 3) pc::waitForInterrupt();
+  ticksSeenByClose = tickTimes.size() - before;
+}
+
+TEST_F(TimerTest, CloseHandlerRunsAtAWaitAndItsOwnWaitsDoNotRestartIt) {
+  closeEntries = 0;
+  pc::setVector(pc::kTimerVector, recordTick);
+  pc::setCloseHandler(closeThatWaits);
+  pc::requestClose();
+  EXPECT_EQ(closeEntries, 0);  // only at a wait point
+  pc::waitForInterrupt();
+  EXPECT_EQ(closeEntries, 1);
+  EXPECT_EQ(ticksSeenByClose, 3u);  // interrupts go on inside it
+}
+
+}  // namespace

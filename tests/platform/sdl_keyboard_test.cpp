@@ -1,0 +1,58 @@
+#include "platform/sdl/sdl_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+SDL_KeyboardEvent keyEvent(bool down, SDL_Scancode code, Uint16 mod = KMOD_NONE, bool repeat = false) {
+  SDL_KeyboardEvent event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.repeat = repeat ? 1 : 0;
+  event.keysym.scancode = code;
+  event.keysym.mod = mod;
+  return event;
+}
+
+TEST(SdlKeyboard, TurnsEventsIntoPcKeys) {
+  struct Step {
+    SDL_KeyboardEvent event;
+    const char* key;  // nullptr: the PC sees nothing
+    bool pressed;
+    bool toggle;
+  };
+  const Step steps[] = {
+      {keyEvent(true, SDL_SCANCODE_RIGHT), "Right", true, false},
+      {keyEvent(true, SDL_SCANCODE_RIGHT, KMOD_NONE, true), "Right", true, false},  // typematic repeat
+      {keyEvent(false, SDL_SCANCODE_RIGHT), "Right", false, false},
+      {keyEvent(true, SDL_SCANCODE_LALT, KMOD_LALT), "Left Alt", true, false},
+      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_LALT), nullptr, false, true},  // Alt+Enter: fullscreen
+      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_LALT, true), nullptr, false, false},
+      {keyEvent(false, SDL_SCANCODE_LALT), "Left Alt", false, false},
+      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_NONE, true), nullptr, false, false},  // still that Enter
+      {keyEvent(false, SDL_SCANCODE_RETURN), nullptr, false, false},
+      {keyEvent(true, SDL_SCANCODE_RETURN), "Return", true, false},  // a plain Enter again
+      {keyEvent(false, SDL_SCANCODE_RETURN), "Return", false, false},
+      {keyEvent(true, SDL_SCANCODE_KP_ENTER, KMOD_RALT), nullptr, false, true},
+      {keyEvent(false, SDL_SCANCODE_KP_ENTER), nullptr, false, false},
+      {keyEvent(true, SDL_SCANCODE_AUDIOMUTE), nullptr, false, false},  // no such key on the PC
+  };
+  pc::SdlKeyboard keyboard;
+  int index = 0;
+  for (const Step& step : steps) {
+    const pc::KeyEffect effect = keyboard.translate(step.event);
+    EXPECT_EQ(effect.toggleFullscreen, step.toggle) << "step " << index;
+    if (step.key == nullptr) {
+      EXPECT_EQ(effect.key, nullptr) << "step " << index;
+    } else {
+      ASSERT_NE(effect.key, nullptr) << "step " << index;
+      EXPECT_EQ(std::string(effect.key->name), step.key) << "step " << index;
+      EXPECT_EQ(effect.pressed, step.pressed) << "step " << index;
+    }
+    ++index;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// A picture from any of its sources: PNG, pixel art, PCX, or a sheet
+// composed of those.
+#include <string>
+#include <string_view>
+
+#include "picture.h"
+
+namespace tools {
+
+// By the file's extension: .png, .txt (pixel art), .pcx, .sheet.
+IndexedPicture loadPicture(const std::string& path, bool nearest = false);
+
+// A 320x200 page with pictures placed at given rectangles; names are taken
+// relative to the sheet's folder.
+IndexedPicture parseSheet(const std::string& file, std::string_view text);
+
+}  // namespace tools
