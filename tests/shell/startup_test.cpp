@@ -65,8 +65,8 @@ TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   EXPECT_EQ(firstShowing(0, kSplashColour[3]), -1);  // step 3 is the story's
   EXPECT_EQ(storyState, 10);
 
-  // The static sheet's colours are the game's from then on.
-  EXPECT_EQ(shown[third].palette[kStaticColour], pc::display().palette[kStaticColour]);
+  // The static sheet's colours (the standard ones) are the game's from then on.
+  EXPECT_EQ(shown[third].palette[kTitleColour], 0x05);
 
   // Out through the one shutdown: no prompt, the notice, the handlers back.
   EXPECT_EQ(output, plainNotice());
@@ -108,6 +108,15 @@ TEST_F(ProgramTest, KeysInARowStillShowTheFirstThreePictures) {
   EXPECT_GE(first, 0);
   EXPECT_GT(second, first);
   EXPECT_GT(third, second);
+  EXPECT_LT(shown[third].seconds, 3.0);
+  // One step a key, none skipped.
+  int last = 0;
+  for (const Shown& s : shown) {
+    if (s.storyState > 3) break;
+    EXPECT_LE(s.storyState, last + 1);
+    last = s.storyState;
+  }
+  EXPECT_EQ(last, 3);
 }
 
 TEST_F(ProgramTest, AMissingLibraryIsNamedThenTheNoticeAfterAKey) {
