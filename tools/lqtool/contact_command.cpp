@@ -1,8 +1,14 @@
 #include "command.h"
-#include "source_error.h"
+#include "contact_sheet.h"
+#include "png_file.h"
+#include "text_source.h"
 
 namespace lqtool {
 
-int runContact(const Arguments&) { throw tools::ToolError("contact: not built yet"); }
+int runContact(const Arguments& args) {
+  expectCount(args, 2, "contact LIBRARY OUT.png");
+  tools::writePng(args[1], tools::contactSheet(tools::readBinaryFile(args[0]), args[0]));
+  return 0;
+}
 
 }  // namespace lqtool

@@ -1,12 +1,16 @@
 #include "command.h"
 #include "level_file.h"
+#include "level_preview.h"
 #include "level_source.h"
+#include "picture_source.h"
+#include "png_file.h"
 #include "text_source.h"
 
 namespace lqtool {
 
 int runLevel(const Arguments& args) {
-  const std::string usage = "level compile SOURCE OUT | level decompile LEVELFILE OUT";
+  const std::string usage =
+      "level compile SOURCE OUT | level decompile LEVELFILE OUT | level preview SOURCE|LEVELFILE OUT.png [SHEET]";
   if (args.empty()) throw tools::ToolError("usage: lqtool " + usage);
   if (args[0] == "compile") {
     expectCount(args, 3, usage);
@@ -18,6 +22,16 @@ int runLevel(const Arguments& args) {
     expectCount(args, 3, usage);
     tools::LevelFile level = tools::decodeLevelFile(tools::readBinaryFile(args[1]), args[1]);
     tools::writeTextFile(args[2], tools::writeLevelSource(level));
+    return 0;
+  }
+  if (args[0] == "preview") {
+    if (args.size() != 3 && args.size() != 4) throw tools::ToolError("usage: lqtool " + usage);
+    const bool source = args[1].size() > 6 && args[1].compare(args[1].size() - 6, 6, ".level") == 0;
+    tools::LevelFile level = source ? tools::parseLevelSource(args[1], tools::readWholeFile(args[1]))
+                                    : tools::decodeLevelFile(tools::readBinaryFile(args[1]), args[1]);
+    std::optional<tools::IndexedPicture> sheet;
+    if (args.size() == 4) sheet = tools::loadPicture(args[3]);
+    tools::writePng(args[2], tools::previewLevel(level, sheet));
     return 0;
   }
   throw tools::ToolError("usage: lqtool " + usage);
