@@ -25,7 +25,9 @@ class HeadlessRunTest : public ::testing::Test {
   void writeScript(const std::string& text) { std::ofstream(directory / "run.txt") << text; }
   // The exit code; stderr goes to err.txt.
   int run(const std::string& arguments) {
-    std::string command = "cd '" + directory.string() + "' && '" + program.string() + "' " + arguments + " 2>err.txt";
+    // --data .: the test's folder, not the episode data the program finds by default.
+    std::string command =
+        "cd '" + directory.string() + "' && '" + program.string() + "' --data . " + arguments + " 2>err.txt";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
