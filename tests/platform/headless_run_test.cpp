@@ -74,6 +74,14 @@ TEST_F(HeadlessRunTest, BadScriptStopsBeforeAnythingRuns) {
   EXPECT_FALSE(fs::exists(directory / "sound.wav"));
 }
 
+TEST_F(HeadlessRunTest, FileThatCannotBeWrittenFailsTheRun) {
+  writeScript("at 5 shot no/such/folder/a.png\nat 6 close\n");
+  EXPECT_EQ(run("--headless --script run.txt"), 3);
+  EXPECT_EQ(read("err.txt").substr(0, 46), "script line 1: cannot write no/such/folder/a.p");
+  EXPECT_EQ(run("--headless --max-ticks 2 --audio-out /dev/full"), 3);
+  EXPECT_EQ(read("err.txt"), "cannot write all of /dev/full\n");
+}
+
 TEST_F(HeadlessRunTest, MaxTicksClosesTheProgram) {
   EXPECT_EQ(run("--headless --max-ticks 20 --audio-out sound.wav"), 0) << read("err.txt");
   EXPECT_EQ(read("sound.wav").size(), 44u + 2 * 10000);  // 20/96 s

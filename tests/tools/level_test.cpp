@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "level_file.h"
 #include "level_source.h"
 #include "level_source_fixture.h"
 #include "source_error.h"
+#include "text_source.h"
 
 namespace {
 
@@ -52,6 +55,18 @@ TEST(LevelSource, CompilesTheFieldsWhereTheGameReadsThem) {
   EXPECT_EQ(level.cellAt(26, 2), 6);
   EXPECT_EQ(level.tileAt(0, 1), 20);
   EXPECT_EQ(level.tileAt(1, 1), 255);
+}
+
+TEST(LevelSource, TakesItemsOnTilesFromTheMapInRowOrder) {
+  std::vector<std::string> lines = smallLevelLines();
+  lines[7] = "book 6 8";  // the first book by its line, the second from the map
+  lines[10] += "\ntile b none .... book";
+  lines[22][7] = 'b';  // map row 8, tile column 7
+  EXPECT_EQ(compile(joinLines(lines)), compile(smallLevelSource()));
+  lines[10] += "\ntile B none .... bucket";
+  lines[22][11] = 'B';
+  LevelFile level = tools::parseLevelSource("small.level", joinLines(lines));
+  EXPECT_EQ(level.buckets, (std::vector<tools::Spot>{{5, 8}, {11, 8}}));
 }
 
 TEST(LevelSource, RoundTripsThroughTheLevelFile) {
@@ -157,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"animated off the sheet row", 13, "tile H 19 tttt\nanimated 17 3", 14, 10,
                   "needs a tile with three more to its right"},
         BadSource{"no hero", 3, "", 14, 1, "no \"hero\" start"},
+        BadSource{"unknown item", 13, "tile H 40 tttt door", 13, 16, "a tile's item is book, bucket"},
         BadSource{"bad number", 6, "faller 15 two 17", 6, 11, "a top row must be a whole number"}));
 
 TEST(LevelFileReader, RefusesDamagedFiles) {
@@ -195,6 +211,22 @@ TEST(LevelFileReader, DropsARunPastTheTileLayerAndSkipsEmptyRuns) {
   LevelFile read = tools::decodeLevelFile(bytes, "runs");
   EXPECT_EQ(read.tiles, std::vector<std::uint8_t>(190, 20));
   EXPECT_EQ(read.cells, level.cells);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelSource, EveryContentLevelRoundTrips) {
+  int levels = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(LQ_SOURCE_DIR) + "/content")) {
+    if (entry.path().extension() != ".level") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::vector<std::uint8_t> first = compile(tools::readWholeFile(entry.path().string()));
+    EXPECT_EQ(compile(tools::writeLevelSource(tools::decodeLevelFile(first, "level"))), first);
+    ++levels;
+  }
+  EXPECT_GT(levels, 0);
 }
 
 }  // namespace

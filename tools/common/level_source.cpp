@@ -12,9 +12,13 @@ namespace {
 
 using Item = LevelProblem::Item;
 
+// Items that stand on a tile may be drawn into the map by a key of their own.
+enum class TileMark { None, Book, Bucket, Letter, Animated, Front };
+
 struct TileKind {
   std::uint8_t value = kNoTile;
   std::array<std::uint8_t, 4> cells{};  // top left, top right, bottom left, bottom right
+  TileMark mark = TileMark::None;
 };
 
 // Where each item came from, to point back at it.
@@ -71,6 +75,8 @@ class LevelParser {
   void directive(const SourceLine& line);
   void legend(const std::vector<Word>& words);
   void frame(const Word& code, const Word& column, const Word& row);
+  void addLetter(const Spot& spot, const SourcePlace& place);
+  void addMark(TileMark mark, const Spot& spot, const SourcePlace& place);
   void readMap(std::size_t firstRow);
   [[noreturn]] void report(const LevelProblem& problem) const;
   SourcePlace placeOf(Item item, int index) const;
@@ -163,12 +169,7 @@ void LevelParser::directive(const SourceLine& line) {
   } else if (key == "front") {
     spots(level_.front, places_.front);
   } else if (key == "letter") {
-    for (const auto& group : groups(words, 2)) {
-      if (places_.letters.size() == kLetterSpots)
-        throw SourceError(group[0].place, "more than 7 letter spots; a level has exactly 7");
-      level_.letters[places_.letters.size()] = spotOf(group);
-      places_.letters.push_back(group[0].place);
-    }
+    for (const auto& group : groups(words, 2)) addLetter(spotOf(group), group[0].place);
   } else if (key == "frame") {
     for (const auto& group : groups(words, 3)) frame(group[0], group[1], group[2]);
   } else if (key == "tile") {
@@ -186,8 +187,42 @@ void LevelParser::frame(const Word& code, const Word& column, const Word& row) {
   frames_.push_back({number, spotOf({column, row}), code.place});
 }
 
+void LevelParser::addLetter(const Spot& spot, const SourcePlace& place) {
+  if (places_.letters.size() == kLetterSpots)
+    throw SourceError(place, "more than 7 letter spots; a level has exactly 7");
+  level_.letters[places_.letters.size()] = spot;
+  places_.letters.push_back(place);
+}
+
+void LevelParser::addMark(TileMark mark, const Spot& spot, const SourcePlace& place) {
+  auto add = [&](std::vector<Spot>& spots, std::vector<SourcePlace>& placesOf) {
+    spots.push_back(spot);
+    placesOf.push_back(place);
+  };
+  switch (mark) {
+    case TileMark::None:
+      break;
+    case TileMark::Book:
+      add(level_.books, places_.books);
+      break;
+    case TileMark::Bucket:
+      add(level_.buckets, places_.buckets);
+      break;
+    case TileMark::Letter:
+      addLetter(spot, place);
+      break;
+    case TileMark::Animated:
+      add(level_.animated, places_.animated);
+      break;
+    case TileMark::Front:
+      add(level_.front, places_.front);
+      break;
+  }
+}
+
 void LevelParser::legend(const std::vector<Word>& words) {
-  if (words.size() != 4) throw SourceError(words[0].place, "\"tile\" takes a key, a tile value or none, and its cells");
+  if (words.size() != 4 && words.size() != 5)
+    throw SourceError(words[0].place, "\"tile\" takes a key, a tile value or none, its cells, and perhaps an item");
   const Word& key = words[1];
   if (key.text.size() > 2) throw SourceError(key.place, "a tile key is one or two characters");
   if (!legend_.empty() && key.text.size() != legend_.begin()->first.size())
@@ -197,6 +232,18 @@ void LevelParser::legend(const std::vector<Word>& words) {
   kind.value =
       words[2].text == "none" ? kNoTile : static_cast<std::uint8_t>(parseNumber(words[2], 0, 254, "a tile value"));
   kind.cells = parseCells(words[3]);
+  if (words.size() == 5) {
+    static const std::map<std::string, TileMark> kMarks = {{"book", TileMark::Book},
+                                                           {"bucket", TileMark::Bucket},
+                                                           {"letter", TileMark::Letter},
+                                                           {"animated", TileMark::Animated},
+                                                           {"front", TileMark::Front}};
+    auto mark = kMarks.find(words[4].text);
+    if (mark == kMarks.end())
+      throw SourceError(words[4].place,
+                        "a tile's item is book, bucket, letter, animated or front, not \"" + words[4].text + "\"");
+    kind.mark = mark->second;
+  }
   legend_[key.text] = kind;
 }
 
@@ -228,6 +275,7 @@ void LevelParser::readMap(std::size_t firstRow) {
       if (kind == legend_.end())
         throw SourceError({file_, line.number, column * keyLength + 1}, "tile key \"" + key + "\" is not declared");
       level_.tiles[row * level_.width + column] = kind->second.value;
+      addMark(kind->second.mark, {column, row}, {file_, line.number, column * keyLength + 1});
       for (int i = 0; i < 4; ++i)
         level_.cells[(2 * row + i / 2) * level_.cellColumns() + 2 * column + i % 2] = kind->second.cells[i];
     }
@@ -306,10 +354,10 @@ LevelFile LevelParser::parse() {
   if (!places_.sheet) throw SourceError(places_.map, "the level names no tile \"sheet\"");
   if (!places_.hero) throw SourceError(places_.map, "the level has no \"hero\" start");
   if (!places_.exit) throw SourceError(places_.map, "the level has no \"exit\"");
+  readMap(row);
   if (places_.letters.size() != kLetterSpots)
     throw SourceError(places_.letters.empty() ? places_.map : places_.letters.back(),
                       std::to_string(places_.letters.size()) + " letter spots; a level has exactly 7");
-  readMap(row);
   for (const PendingFrame& frame : frames_) {
     if (frame.cell.column < 0 || frame.cell.row < 0 || frame.cell.column >= level_.cellColumns() ||
         frame.cell.row >= level_.cellRows())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "platform/headless/wav_file.h"
 #include "platform/inspect.h"
 #include "platform/machine.h"
+#include "platform/machine_internal.h"
 
 namespace pc {
 namespace {
@@ -23,6 +25,7 @@ namespace {
 // A program that has not ended this long after --max-ticks closed it is
 // stopped, so an unattended run always ends.
 constexpr int64_t kCloseGraceTicks = 10 * kScriptTicksPerSecond;
+constexpr int kFailedRunExitCode = 3;
 
 class HeadlessHost final : public Host {
  public:
@@ -39,11 +42,18 @@ class HeadlessHost final : public Host {
   void playAudio(const int16_t* samples, std::size_t count) override {
     if (audio_) audio_->append(samples, count);
   }
+  // A run whose files could not all be written has failed, whatever the
+  // program's own exit code says.
   void finish() override {
-    if (!audio_) return;
-    renderAudioUntil(machineTime());  // what sounded up to the end
-    audio_->finish();
-    audio_.reset();
+    if (audio_) {
+      if (hostInstalled() && &host() == this) renderAudioUntil(machineTime());  // what sounded up to the end
+      if (!audio_->finish()) outputFailed_ = true;
+      audio_.reset();
+    }
+    if (outputFailed_) {
+      std::fflush(stdout);
+      std::_Exit(kFailedRunExitCode);
+    }
   }
 
  private:
@@ -55,6 +65,7 @@ class HeadlessHost final : public Host {
   std::size_t nextEvent_ = 0;
   int64_t maxTicks_;
   bool maxTicksClosed_ = false;
+  bool outputFailed_ = false;
   std::unique_ptr<WavFile> audio_;
   uint64_t clock_ = 0;
 };
@@ -83,7 +94,7 @@ void HeadlessHost::checkMaxTicks() {
   } else if (maxTicksClosed_ && clock_ >= scriptTickTime(maxTicks_ + kCloseGraceTicks)) {
     std::fprintf(stderr, "still running %d s after --max-ticks closed it: stopped\n",
                  static_cast<int>(kCloseGraceTicks / kScriptTicksPerSecond));
-    dosExit(3);
+    dosExit(kFailedRunExitCode);
   }
 }
 
@@ -112,7 +123,10 @@ void HeadlessHost::run(const ScriptEvent& event) {
       break;
     }
   }
-  if (!error.empty()) std::fprintf(stderr, "script line %d: %s\n", event.line, error.c_str());
+  if (!error.empty()) {
+    std::fprintf(stderr, "script line %d: %s\n", event.line, error.c_str());
+    outputFailed_ = true;
+  }
 }
 
 bool readFile(const std::string& path, std::string& text, std::string& error) {

@@ -32,6 +32,7 @@ bool WavFile::open(const std::string& path, std::string& error) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
+  path_ = path;
   writeHeader();
   return true;
 }
@@ -49,12 +50,15 @@ void WavFile::append(const int16_t* samples, std::size_t count) {
   }
 }
 
-void WavFile::finish() {
-  if (!file_) return;
+bool WavFile::finish() {
+  if (!file_) return true;
   std::fseek(file_, 0, SEEK_SET);
   writeHeader();
-  std::fclose(file_);
+  bool failed = std::ferror(file_) != 0;
+  failed = std::fclose(file_) != 0 || failed;
   file_ = nullptr;
+  if (failed) std::fprintf(stderr, "cannot write all of %s\n", path_.c_str());
+  return !failed;
 }
 
 void WavFile::writeHeader() {

@@ -17,11 +17,12 @@ class WavFile {
 
   bool open(const std::string& path, std::string& error);
   void append(const int16_t* samples, std::size_t count);
-  void finish();  // writes the sizes and closes; again does nothing
+  bool finish();  // writes the sizes and closes; false when some write failed. Again does nothing
 
  private:
   void writeHeader();
 
+  std::string path_;
   std::FILE* file_ = nullptr;
   uint32_t dataBytes_ = 0;
 };
