@@ -78,8 +78,7 @@ void SdlVideo::toggleFullscreen() {
 bool SdlVideo::sameAsShown(const DisplayMemory& memory, bool blinkOn) const {
   if (memory.videoMode != shownMode_ || memory.palette != shownPalette_) return false;
   if (graphicsMode(memory)) return displayedPage(memory) == shownPage_;
-  return sameText(memory.text, shownText_) && blinkOn == shownBlink_ &&
-         memory.cursorRow * kTextColumns + memory.cursorColumn == shownCursor_;
+  return sameText(memory.text, shownText_) && blinkOn == shownBlink_;
 }
 
 void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
@@ -90,7 +89,6 @@ void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
   } else {
     shownText_ = memory.text;
     shownBlink_ = blinkOn;
-    shownCursor_ = memory.cursorRow * kTextColumns + memory.cursorColumn;
   }
 }
 

@@ -49,7 +49,6 @@ class SdlVideo {
   std::array<uint8_t, kPaletteRegisters> shownPalette_{};
   std::array<TextCell, kTextColumns * kTextRows> shownText_{};
   uint8_t shownMode_ = 0xFF;
-  int shownCursor_ = -1;
   bool shownBlink_ = false;
 };
 
