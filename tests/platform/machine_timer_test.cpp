@@ -40,6 +40,15 @@ TEST_F(TimerTest, TicksComeAtTheRateTheDivisorGives) {
   }
 }
 
+TEST_F(TimerTest, LatchedCountReadsBackLowThenHigh) {
+  setTimerDivisor(0, 12428);
+  runFor(pc::kPitHz / 60);  // to the first refresh, 19,886 clocks in; a tick came at 12,428
+  pc::outp(0x43, 0x00);     // latch channel 0
+  runFor(pc::kPitHz / 60);  // the latch holds the count of that moment
+  int low = pc::inp(0x40), high = pc::inp(0x40);
+  EXPECT_EQ(high << 8 | low, 12428 - (19886 - 12428));
+}
+
 TEST_F(TimerTest, BiosHandlerKeepsTheTimeOfDay) {
   pc::biosSetPowerOnTime(10, 0, 0);
   pc::resetMachine();

@@ -10,6 +10,7 @@
 #include "kits/sound/fm_card.h"
 #include "kits/sound/song_check.h"
 #include "source_error.h"
+#include "temp_folder.h"
 #include "text_source.h"
 
 namespace {
@@ -97,10 +98,15 @@ int loudestSample(const std::vector<std::uint8_t>& wav) {
 }
 
 TEST(SongCompiler, AdplayRendersEverySongWithSound) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lq_song_test";
-  std::filesystem::create_directories(dir);
-  for (const std::string& text : {sampleSong(), std::string(kTune)}) {
-    const std::string song = (dir / "song.cmf").string(), wav = (dir / "song.wav").string();
+  tools_test::TempFolder folder;
+  std::vector<std::pair<std::string, std::string>> songs = {{"the test tune", kTune}};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(LQ_SOURCE_DIR) + "/content"))
+    if (entry.path().extension() == ".song")
+      songs.push_back({entry.path().string(), tools::readWholeFile(entry.path().string())});
+  ASSERT_GT(songs.size(), 1u);
+  for (const auto& [name, text] : songs) {
+    SCOPED_TRACE(name);
+    const std::string song = folder / "song.cmf", wav = folder / "song.wav";
     tools::writeBinaryFile(song, compile(text));
     std::filesystem::remove(wav);
     const std::string command = "adplay -O disk -d '" + wav + "' -o '" + song + "' >/dev/null 2>&1";
@@ -110,7 +116,6 @@ TEST(SongCompiler, AdplayRendersEverySongWithSound) {
     EXPECT_EQ(std::string(rendered.begin(), rendered.begin() + 4), "RIFF");
     EXPECT_GT(loudestSample(rendered), 1000);
   }
-  std::filesystem::remove_all(dir);
 }
 
 struct BadSong {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/sdl_layout.h"
 
@@ -9,6 +10,10 @@ namespace pc {
 namespace {
 
 constexpr uint32_t kBlinkRefreshes = 16;  // the EGA blinks every 16 refreshes
+// A still picture is drawn again every 5 seconds all the same, in case the
+// window system resized or uncovered the window without telling. (Drawing
+// is cheap on a graphics card but not in a software renderer, so not often.)
+constexpr int kRefreshesPerRedraw = 300;
 
 uint32_t argb(Rgb colour) { return 0xFF000000u | colour.r << 16 | colour.g << 8 | colour.b; }
 
@@ -37,9 +42,24 @@ void SdlVideo::close() {
   enlarged_ = picture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
 }
 
 bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Without a screen SDL falls back on drivers that draw into memory: a
+  // window there is one nobody sees, so it counts as no display.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    error = "no screen to show a window on";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  videoStarted_ = true;
   scale_ = scale;
   aspect_ = aspect;
   int width = 0, height = 0;
@@ -56,8 +76,7 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     error = SDL_GetError();
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    close();
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
@@ -74,8 +93,7 @@ void SdlVideo::toggleFullscreen() {
 bool SdlVideo::sameAsShown(const DisplayMemory& memory, bool blinkOn) const {
   if (memory.videoMode != shownMode_ || memory.palette != shownPalette_) return false;
   if (graphicsMode(memory)) return displayedPage(memory) == shownPage_;
-  return sameText(memory.text, shownText_) && blinkOn == shownBlink_ &&
-         memory.cursorRow * kTextColumns + memory.cursorColumn == shownCursor_;
+  return sameText(memory.text, shownText_) && blinkOn == shownBlink_;
 }
 
 void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
@@ -86,7 +104,6 @@ void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
   } else {
     shownText_ = memory.text;
     shownBlink_ = blinkOn;
-    shownCursor_ = memory.cursorRow * kTextColumns + memory.cursorColumn;
   }
 }
 
@@ -160,7 +177,8 @@ void SdlVideo::draw(const DisplayMemory& memory) {
 void SdlVideo::show(const DisplayMemory& memory) {
   if (!renderer_) return;
   const bool blinkOn = blinkPhase(memory);
-  if (!dirty_ && sameAsShown(memory, blinkOn)) return;
+  if (++stillRefreshes_ < kRefreshesPerRedraw && !dirty_ && sameAsShown(memory, blinkOn)) return;
+  stillRefreshes_ = 0;
   convert(memory, blinkOn);
   remember(memory, blinkOn);
   draw(memory);
