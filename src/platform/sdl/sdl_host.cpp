@@ -13,6 +13,8 @@
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_keyboard.h"
+#include "platform/sdl/sdl_terminal_keys.h"
+#include "platform/sdl/sdl_terminal_text.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace pc {
@@ -72,13 +74,24 @@ class SdlHost final : public Host {
   void pollEvents() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    if (!video_.isOpen()) terminalKeys_.poll();
   }
 
-  void present(const DisplayMemory& memory) override { video_.show(memory); }
+  void present(const DisplayMemory& memory) override {
+    video_.show(memory);
+    shown_ = &memory;
+  }
 
   void playAudio(const int16_t* samples, std::size_t count) override { audio_.play(samples, count); }
 
+  // A program that ends in text mode leaves its last screen in the terminal,
+  // as it stayed on the monitor at the DOS prompt.
   void finish() override {
+    if (video_.isOpen() && shown_ && shown_->videoMode == kTextVideoMode) {
+      std::fputs(textScreenForTerminal(*shown_).c_str(), stdout);
+      std::fflush(stdout);
+    }
+    shown_ = nullptr;
     gamepad_.close();
     video_.close();
     audio_.close();
@@ -119,6 +132,8 @@ class SdlHost final : public Host {
   SdlAudio audio_;
   SdlKeyboard keyboard_;
   SdlGamepad gamepad_;
+  TerminalKeys terminalKeys_;
+  const DisplayMemory* shown_ = nullptr;  // what present() showed last
 };
 
 }  // namespace

@@ -41,6 +41,7 @@ class SdlVideo {
   int scale_ = 0;
   bool aspect_ = true;
   bool dirty_ = true;
+  int stillRefreshes_ = 0;  // shows skipped since the last draw
 
   std::vector<uint32_t> pixels_;
   // What the window shows now, to skip redrawing a still picture.
@@ -48,7 +49,6 @@ class SdlVideo {
   std::array<uint8_t, kPaletteRegisters> shownPalette_{};
   std::array<TextCell, kTextColumns * kTextRows> shownText_{};
   uint8_t shownMode_ = 0xFF;
-  int shownCursor_ = -1;
   bool shownBlink_ = false;
 };
 

@@ -1,0 +1,4 @@
+#include "levels/title_card.h"
+
+// No levels yet.
+void showTitleCard() {}

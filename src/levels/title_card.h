@@ -1,0 +1,3 @@
+#pragma once
+// The level's title card on the shown page.
+void showTitleCard();
