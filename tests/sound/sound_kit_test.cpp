@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "audio_probe.h"
+#include "listening_host.h"
 #include "platform/audio.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
@@ -22,22 +23,6 @@
 namespace {
 
 constexpr uint64_t kClocksPerTick = 12428;  // the game's timer divisor
-
-// A host that only keeps what it is given to play; time is what the test says.
-class ListeningHost : public pc::Host {
- public:
-  bool hasDisplay() const override { return false; }
-  uint64_t now() override { return time; }
-  void waitUntil(uint64_t until) override { time = until; }
-  void pollEvents() override {}
-  void present(const pc::DisplayMemory&) override {}
-  void playAudio(const int16_t* samples, std::size_t count) override {
-    heard.insert(heard.end(), samples, samples + count);
-  }
-
-  uint64_t time = 0;
-  std::vector<int16_t> heard;
-};
 
 std::string bytes(const std::vector<uint8_t>& image) { return std::string(image.begin(), image.end()); }
 
