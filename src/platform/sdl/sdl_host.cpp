@@ -41,13 +41,11 @@ class SdlHost final : public Host {
       return false;
     }
     started_ = true;
-    std::string reason;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-        !video_.open(options.scale, !options.noAspect, options.fullscreen, reason)) {
-      if (reason.empty()) reason = SDL_GetError();
-      std::fprintf(stderr, "No window can be opened (%s): text output only.\n", reason.c_str());
-    }
-    if (!audio_.open(reason)) std::fprintf(stderr, "No sound device (%s): playing without sound.\n", reason.c_str());
+    std::string videoError, audioError;
+    if (!video_.open(options.scale, !options.noAspect, options.fullscreen, videoError))
+      std::fprintf(stderr, "No window can be opened (%s): text output only.\n", videoError.c_str());
+    if (!audio_.open(audioError))
+      std::fprintf(stderr, "No sound device (%s): playing without sound.\n", audioError.c_str());
     if (video_.isOpen()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // controllers come as events from here
     if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
     setPowerOnTimeFromWallClock();

@@ -33,6 +33,7 @@ class SdlVideo {
   bool prepareTextures(int width, int height, int scale);
   void draw(const DisplayMemory& memory);
 
+  bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* picture_ = nullptr;   // the PC's pixels, streamed
