@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   SDL_SetWindowSize(window, kWindowWidth, kWindowHeight);
   // A blank screen first, the pattern once the window has been mapped and
   // resized: the picture changes there, as a game's does, and is drawn again.
+  pc::resetDisplay();
   pc::DisplayMemory& memory = pc::display();  // the text screen is drawn from there
   memory.videoMode = argc == 3 && std::string(argv[2]) == "text" ? pc::kTextVideoMode : pc::kEgaVideoMode;
   const uint64_t start = host->now();

@@ -76,6 +76,21 @@ TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   EXPECT_EQ(pc::display().cursorColumn, 0);
 }
 
+TEST_F(ProgramTest, ThePicturesGoOnAcrossMidnight) {
+  pc::biosSetPowerOnTime(23, 59, 50);
+  pc::resetMachine();
+  writeEpisodeData(directory, "lq3");
+  host.pressAt(60.0, "Q");  // ends a run that would wait for ever
+  ASSERT_EQ(run({}), 0);
+  int first = firstShowing(0, kSplashColour[0]);
+  int second = firstShowing(1, kSplashColour[1], std::max(first, 0));
+  int third = firstShowing(0, kSplashColour[2], std::max(second, 0));
+  ASSERT_GT(second, first);
+  ASSERT_GT(third, second);
+  EXPECT_LT(shown[third].seconds, 20.0);
+  pc::biosSetPowerOnTime(0, 0, 0);
+}
+
 TEST_F(ProgramTest, QEndsTheLoadingAtAnyPoint) {
   for (double at : {0.05, 0.4, 0.9, 3.0, 9.0, 14.0}) {
     SCOPED_TRACE(at);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/sdl_layout.h"
 
@@ -41,9 +42,24 @@ void SdlVideo::close() {
   enlarged_ = picture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
 }
 
 bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Without a screen SDL falls back on drivers that draw into memory: a
+  // window there is one nobody sees, so it counts as no display.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    error = "no screen to show a window on";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  videoStarted_ = true;
   scale_ = scale;
   aspect_ = aspect;
   int width = 0, height = 0;
@@ -60,8 +76,7 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     error = SDL_GetError();
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    close();
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
@@ -78,8 +93,7 @@ void SdlVideo::toggleFullscreen() {
 bool SdlVideo::sameAsShown(const DisplayMemory& memory, bool blinkOn) const {
   if (memory.videoMode != shownMode_ || memory.palette != shownPalette_) return false;
   if (graphicsMode(memory)) return displayedPage(memory) == shownPage_;
-  return sameText(memory.text, shownText_) && blinkOn == shownBlink_ &&
-         memory.cursorRow * kTextColumns + memory.cursorColumn == shownCursor_;
+  return sameText(memory.text, shownText_) && blinkOn == shownBlink_;
 }
 
 void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
@@ -90,7 +104,6 @@ void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
   } else {
     shownText_ = memory.text;
     shownBlink_ = blinkOn;
-    shownCursor_ = memory.cursorRow * kTextColumns + memory.cursorColumn;
   }
 }
 

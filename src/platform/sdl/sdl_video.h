@@ -33,6 +33,7 @@ class SdlVideo {
   bool prepareTextures(int width, int height, int scale);
   void draw(const DisplayMemory& memory);
 
+  bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* picture_ = nullptr;   // the PC's pixels, streamed
@@ -49,7 +50,6 @@ class SdlVideo {
   std::array<uint8_t, kPaletteRegisters> shownPalette_{};
   std::array<TextCell, kTextColumns * kTextRows> shownText_{};
   uint8_t shownMode_ = 0xFF;
-  int shownCursor_ = -1;
   bool shownBlink_ = false;
 };
 
