@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "devices/keyboard.h"
 #include "kits/graphics/graphics.h"
 #include "level_fixture.h"
 #include "levels/level_grids.h"
 #include "levels/level_state.h"
 #include "levels/level_tables.h"
 #include "levels/secret_word.h"
+#include "levels/title_card.h"
 #include "levels/words.h"
 #include "menus/game_settings.h"
 #include "platform/inspect.h"
@@ -298,6 +300,82 @@ TEST_F(LoaderTest, InspectableStateNamesTheLevel) {
   for (const char* name : {"\"levelWidth\": 40", "\"levelHeight\": 20", "\"loadedLevel\": 0", "\"heroY\": 176",
                            "\"WordSlots.0\": \"cat\"", "\"bookCount\": 2", "\"wordsOffset\": 28"})
     EXPECT_NE(json.find(name), std::string::npos) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, AnimatedTilesPastTheHundredthAreReadAndSkipped) {
+  tools::LevelFile level = smallLevel();
+  level.animated.clear();
+  for (int i = 0; i < 100; ++i) level.animated.push_back({i % 17, i / 17});
+  std::vector<uint8_t> bytes = tools::encodeLevelFile(level);
+  // 300 more records, more than the scratch buffer holds at once, all
+  // outside the level: skipped, not refused.
+  const std::size_t count = bookCountOffset(level) + 2 + 4 * level.books.size() + 28;
+  bytes[count] = 400 & 0xFF;
+  bytes[count + 1] = 400 >> 8;
+  std::vector<uint8_t> extra;
+  for (int i = 0; i < 300; ++i) extra.insert(extra.end(), {99, 0, 99, 0});
+  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(count + 2 + 400), extra.begin(), extra.end());
+  writeLevelBytes(0, bytes);
+  loadLevel();
+  EXPECT_EQ(animatedCount, 100);
+  EXPECT_EQ(AnimatedTiles[99].column, 99 % 17);
+  EXPECT_EQ(AnimatedTiles[99].row, 99 / 17);
+  // The front-tile count is the word after all 400.
+  EXPECT_EQ(frontCount, 1);
+  EXPECT_EQ(FrontTiles[0].column, 1);
+  expectLayers(level);
+}
+
+TEST_F(LoaderTest, TitleCardOfTheLevelWaitsOnlyTheFirstTime) {
+  struct Case {
+    int16_t firstLoad;
+    double keyAt;         // seconds; a key cuts the first card short
+    double fewest, most;  // seconds the card stays
+  };
+  installKeyboard();  // keys reach ActionFlags
+  for (const Case& c : {Case{1, 1.0, 1.0, 1.2}, Case{1, 10.0, 3.1, 3.2}, Case{0, 10.0, 0.0, 0.01}}) {
+    levelIndex = 2;
+    firstLoad = c.firstLoad;
+    const double start = exitSeconds();
+    host.pressAt(start + c.keyAt, "Space");
+    showTitleCard();
+    const double shown = exitSeconds() - start;
+    EXPECT_GE(shown, c.fewest) << c.firstLoad << "/" << c.keyAt;
+    EXPECT_LE(shown, c.most) << c.firstLoad << "/" << c.keyAt;
+    EXPECT_EQ(firstLoad, 0);
+    host.keys.clear();
+    const int page = gfx::shownPage();
+    EXPECT_EQ(pagePixel(page, 10, 10), 7);
+    EXPECT_EQ(pagePixel(page, 41, 59), 11);  // the card
+    EXPECT_EQ(pagePixel(page, 40, 58), 0);   // its outline
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, ADemoKeepsItsWordsAndFixesTheMurklesKinds) {
+  struct Case {
+    int16_t demo, firstLoad;
+    bool readsWords;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{1, 1, true}, Case{1, 0, false}}) {
+    for (int i = 0; i < 7; ++i)
+      std::snprintf(WordSlots[i].data(), WordSlots[i].size(), "%s", kFixtureWords[9 + i].c_str());
+    wordsOffset = 0;
+    demoMode = c.demo;
+    firstLoad = c.firstLoad;
+    loadedLevel = -1;
+    loadLevel();
+    EXPECT_STREQ(WordSlots[0].data(), c.readsWords ? "cat" : "ant") << c.demo << "/" << c.firstLoad;
+    EXPECT_EQ(wordsOffset, c.readsWords ? 28 : 0) << c.demo << "/" << c.firstLoad;
+    for (int i = 0; c.demo && i < murkleStartCount; ++i) EXPECT_EQ(MurkleTable[i].kind, i % 4);
+  }
 }
 
 }  // namespace
