@@ -145,6 +145,23 @@ TEST_F(PagesAndBuffers, PageToBufferAndBack) {
   EXPECT_NE(gfx::pageToBuffer(0, 0, 10, 10, 8, buffer, 0, 0), 0) << "no page 8";
 }
 
+TEST_F(PagesAndBuffers, AbsurdCoordinatesAreRefusedAndDrawNothing) {
+  for (int n = 0; n < pc::kPageCount; ++n) page(n).fill(0);
+  gfx::KitBuffer sprite;
+  gfx::createBuffer(sprite, 4, 4);
+  gfx::clearBuffer(sprite, 5);
+  EXPECT_NE(gfx::copyRect(INT_MIN, 0, INT_MAX, 10, 0, 0, 0, 1), 0);
+  EXPECT_NE(gfx::copyRect(0, 0, 10, 10, 0, INT_MAX, INT_MIN, 1), 0);
+  EXPECT_NE(gfx::putImage(sprite, 2, INT_MIN + 1, 0, 1), 0);
+  EXPECT_NE(gfx::bufferToPage(sprite, INT_MAX, 0, 0, 0, 3, 3, 1), 0);
+  EXPECT_NE(gfx::drawLine(0, 0, INT_MAX, 0), 0);  // and returns at once
+  EXPECT_NE(gfx::drawRect(INT_MIN, 0, 5, 5, gfx::kFill), 0);
+  EXPECT_NE(gfx::drawSquare(0, 0, INT_MAX, gfx::kFill), 0);
+  EXPECT_NE(gfx::drawText(INT_MAX - 3, 0, "ab"), 0);
+  for (int n = 0; n < pc::kPageCount; ++n)
+    for (uint8_t pixel : page(n)) ASSERT_EQ(pixel, 0) << "page " << n;
+}
+
 TEST_F(PagesAndBuffers, BuffersOfAnySizeButNotAbsurdOnes) {
   gfx::KitBuffer buffer;
   EXPECT_EQ(gfx::createBuffer(buffer, 320, 16), 0);

@@ -16,6 +16,7 @@ int pageToBuffer(int x1, int y1, int x2, int y2, int page, KitBuffer& buffer, in
 }
 
 int bufferToPage(const KitBuffer& buffer, int bx, int by, int x1, int y1, int x2, int y2, int page) {
+  if (!reasonable(Rect{x1, y1, x2, y2}) || !reasonable(bx) || !reasonable(by)) return 1;
   const Rect from{bx, by, bx + (x2 - x1), by + (y2 - y1)};
   return blit(buffer.surface(), from, pageSurface(page), x1, y1, BlitOp::copy);
 }

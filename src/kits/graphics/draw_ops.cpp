@@ -53,14 +53,14 @@ void line(const Surface& target, int x1, int y1, int x2, int y2) {
 
 int drawLine(int x1, int y1, int x2, int y2) {
   const Surface target = drawTarget();
-  if (!target.valid()) return 1;
+  if (!target.valid() || !reasonable({x1, y1, x2, y2})) return 1;
   line(target, x1, y1, x2, y2);
   return 0;
 }
 
 int drawRect(int x1, int y1, int x2, int y2, int mode) {
   const Surface target = drawTarget();
-  if (!target.valid() || mode < kOutline || mode > kOutlineAndFill) return 1;
+  if (!target.valid() || mode < kOutline || mode > kOutlineAndFill || !reasonable({x1, y1, x2, y2})) return 1;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (mode & kFill) fillRect(target, {x1, y1, x2, y2}, graphicsState().fillColour);
@@ -74,7 +74,7 @@ int drawRect(int x1, int y1, int x2, int y2, int mode) {
 }
 
 int drawSquare(int x, int y, int size, int mode) {
-  if (size < 1) return 1;
+  if (size < 1 || !reasonable(size)) return 1;
   return drawRect(x, y, x + size - 1, y + size - 1, mode);
 }
 

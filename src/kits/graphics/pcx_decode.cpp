@@ -79,7 +79,7 @@ int readPcxHeader(ByteStream& stream, PcxHeader& header) {
 }
 
 int decodePcxPixels(ByteStream& stream, const PcxHeader& header, const Surface& target, int x, int y) {
-  if (!target.valid()) return 1;
+  if (!target.valid() || !reasonable(x) || !reasonable(y)) return 1;
   std::array<uint8_t, 4 * kMaxPcxLineBytes> line;
   std::array<uint8_t, kMaxPcxSide + 8> pixels;
   const int lineBytes = header.planes * header.bytesPerLine;

@@ -65,7 +65,8 @@ void combineRow(uint8_t* to, const uint8_t* from, int count, BlitOp op) {
 }  // namespace
 
 int blit(const Surface& source, Rect from, const Surface& target, int x, int y, BlitOp op) {
-  if (!source.valid() || !target.valid() || from.empty()) return 1;
+  if (!source.valid() || !target.valid() || from.empty() || !reasonable(from) || !reasonable(x) || !reasonable(y))
+    return 1;
   if (!clipCopy(source, from, target, x, y)) return 0;  // nothing of it is on the surfaces
   const int width = from.width();
   const int height = from.height();
@@ -96,7 +97,7 @@ int blit(const Surface& source, Rect from, const Surface& target, int x, int y, 
 }
 
 void fillRect(const Surface& target, Rect area, uint8_t colour) {
-  if (!target.valid() || area.empty()) return;
+  if (!target.valid() || area.empty() || !reasonable(area)) return;
   area.x1 = std::max(area.x1, 0);
   area.y1 = std::max(area.y1, 0);
   area.x2 = std::min(area.x2, target.width - 1);

@@ -22,6 +22,14 @@ struct Rect {
   bool empty() const { return x2 < x1 || y2 < y1; }
 };
 
+// Coordinates beyond this are a caller's mistake, refused before any
+// arithmetic on them could overflow (the game's own are 16-bit).
+constexpr int kCoordinateLimit = 1 << 20;
+inline bool reasonable(int value) { return value > -kCoordinateLimit && value < kCoordinateLimit; }
+inline bool reasonable(const Rect& r) {
+  return reasonable(r.x1) && reasonable(r.y1) && reasonable(r.x2) && reasonable(r.y2);
+}
+
 enum class BlitOp { copy = 0, andOp = 1, orOp = 2, xorOp = 3 };
 bool blitOpFromInt(int operation, BlitOp& op);
 

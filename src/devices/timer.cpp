@@ -1,0 +1,72 @@
+#include "devices/timer.h"
+
+#include "devices/speaker.h"
+#include "kits/sound/sound_kit.h"
+#include "menus/game_settings.h"
+#include "music/music.h"
+#include "platform/inspect.h"
+#include "platform/ports.h"
+#include "platform/wait.h"
+
+uint16_t FrameClock = 0;
+
+namespace {
+
+uint16_t timerDivisor = 0;
+uint32_t chainReload = 0;
+uint32_t chainCount = 0;
+pc::InterruptHandler previousHandler = nullptr;
+
+}  // namespace
+
+void installTimer(uint16_t divisor) {
+  timerDivisor = divisor;
+  previousHandler = pc::getVector(pc::kTimerVector);
+  GameSettings.musicAvailable = soundInit();
+  pc::setVector(pc::kTimerVector, timerTick);
+  setTimerRate(divisor);
+}
+
+void setTimerRate(uint16_t divisor) {
+  pc::disableInterrupts();
+  pc::outp(0x43, 0x34);  // channel 0, low then high byte, rate generator
+  pc::outp(0x40, divisor & 0xFF);
+  pc::outp(0x40, divisor >> 8);
+  pc::enableInterrupts();
+  // 65535 / 12428 - 1 = 4: the previous handler runs on every 4th tick.
+  chainReload = divisor == 0 ? 0 : 65535u / divisor - 1;
+  chainCount = chainReload;
+}
+
+pc::InterruptHandler previousTimerHandler() { return previousHandler; }
+
+void timerTick() {
+  ++FrameClock;
+  effectTick();
+  soundTick();
+  if (--chainCount == 0) {
+    chainCount = chainReload;
+    if (previousHandler) previousHandler();  // it acknowledges the controller
+  } else {
+    pc::outp(0x20, 0x20);
+  }
+}
+
+void waitTicks(uint16_t ticks) {
+  FrameClock = 0;
+  while (FrameClock < ticks) pc::waitForInterrupt();
+}
+
+void resetTimer() {
+  FrameClock = 0;
+  timerDivisor = 0;
+  chainReload = 0;
+  chainCount = 0;
+  previousHandler = nullptr;
+  resetSpeaker();
+}
+
+void inspectTimer() {
+  pc::inspectNumber("FrameClock", [] { return FrameClock; });
+  pc::inspectNumber("timerDivisor", [] { return timerDivisor; });
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The program's timer interrupt (08h), about 96 ticks a second: FrameClock,
+// the speaker effect, the sound kit's tick, and every few ticks the previous
+// handler so that DOS keeps its time of day.
+#include <cstdint>
+
+#include "platform/interrupts.h"
+
+constexpr uint16_t kGameTimerDivisor = 12428;  // 1,193,182 Hz / 12,428 = 96.0 ticks a second
+constexpr uint16_t kStandardTimerDivisor = 65535;
+
+// +1 every tick, wraps; whoever starts a wait resets it to 0.
+extern uint16_t FrameClock;
+
+// Keeps the divisor, saves the 08h vector, starts the sound kit (soundInit
+// gives musicAvailable), installs timerTick and sets the rate.
+void installTimer(uint16_t divisor);
+void setTimerRate(uint16_t divisor);
+// The handler found at installation; soundShutdown puts it back.
+pc::InterruptHandler previousTimerHandler();
+
+void timerTick();
+
+// Waits until FrameClock, reset to 0 first, reaches `ticks`.
+void waitTicks(uint16_t ticks);
+
+void resetTimer();
+void inspectTimer();

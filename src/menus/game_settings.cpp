@@ -1,0 +1,14 @@
+#include "menus/game_settings.h"
+
+#include "platform/inspect.h"
+
+GameSettingsRecord GameSettings;
+
+void resetGameSettings() { GameSettings = GameSettingsRecord{}; }
+
+void inspectGameSettings() {
+  pc::inspectNumber("difficulty", [] { return GameSettings.difficulty; });
+  pc::inspectNumber("soundMode", [] { return GameSettings.soundMode; });
+  pc::inspectNumber("musicAvailable", [] { return GameSettings.musicAvailable; });
+  pc::inspectNumber("frameDelay", [] { return GameSettings.frameDelay; });
+}

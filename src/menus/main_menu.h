@@ -1,0 +1,3 @@
+#pragma once
+// The hub between plays; returns when "Play game" is chosen.
+void mainMenu();

@@ -1,0 +1,4 @@
+#include "menus/story.h"
+
+// No story pictures yet.
+void storyStep() {}

@@ -1,0 +1,3 @@
+#pragma once
+// The story pictures, one step at a time.
+void storyStep();

@@ -1,0 +1,11 @@
+#pragma once
+// The play: frames at the set speed, levels started and left.
+#include <cstdint>
+
+extern int16_t levelIndex;  // the level being played, from 0
+extern int16_t drawnPage;   // the display page last drawn and shown
+
+void startLevel();
+void gameLoop();
+
+void resetGameLoop();

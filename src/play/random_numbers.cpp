@@ -1,0 +1,14 @@
+#include "play/random_numbers.h"
+
+namespace {
+uint32_t state = 0;
+}
+
+void seedRandom(uint32_t seed) { state = seed; }
+
+int randomValue() {
+  state = state * 22695477u + 1u;
+  return static_cast<int>((state >> 16) & 0x7FFF);
+}
+
+int random(int n) { return n > 0 ? randomValue() % n : 0; }

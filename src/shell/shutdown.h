@@ -1,0 +1,26 @@
+#pragma once
+// The program's only way out once its handlers are installed: files,
+// sound, vectors and speaker back, text mode, the message in ErrorText
+// with a key wait, the notice screen, exit code 0.
+#include <cstddef>
+
+constexpr std::size_t kErrorTextSize = 81;
+
+// The fatal message; empty means no error.
+extern char ErrorText[kErrorTextSize];
+
+// Copies `text` into ErrorText (cut to fit).
+void setErrorText(const char* text);
+void appendErrorText(const char* text);
+
+[[noreturn]] void shutDown();
+// ErrorText = "Out of memory. Remove TSRs and reboot", then shutDown.
+[[noreturn]] void outOfMemory();
+
+extern const char kOutOfMemoryText[];
+
+// The keyboard vector found at start-up, put back at the end.
+void saveStartupVectors();
+
+void resetShutdown();
+void inspectShutdown();

@@ -1,0 +1,100 @@
+#include "shell/splash.h"
+
+#include <string>
+
+#include "devices/action_flags.h"
+#include "devices/timer.h"
+#include "kits/graphics/graphics.h"
+#include "platform/dos.h"
+#include "platform/inspect.h"
+#include "platform/wait.h"
+#include "shell/episode.h"
+#include "shell/resident.h"
+#include "shell/shutdown.h"
+
+int16_t storyState = 0;
+long stepClock = 0;
+
+namespace {
+
+constexpr long kSecondsPerDay = 24L * 3600;
+
+struct SplashPicture {
+  long afterSeconds;  // fires when more than this many seconds have passed
+  int page, x, y;
+};
+
+constexpr SplashPicture kSplash[] = {{0, 0, 60, 30}, {7, 1, 0, 0}, {12, 0, 32, 12}, {8, 0, 60, 30}, {0, -1, 0, 0}};
+
+bool keyPressed() { return ActionFlags.anyKey != 0; }
+
+}  // namespace
+
+long clockSeconds() {
+  pc::DosTime t = pc::dosTimeOfDay();
+  return t.hour * 3600L + t.minute * 60L + t.second;
+}
+
+long secondsSince(long since) {
+  long elapsed = clockSeconds() - since;
+  return elapsed < 0 ? elapsed + kSecondsPerDay : elapsed;
+}
+
+void splashStep(int16_t& state) {
+  bool due = state < 5 && secondsSince(stepClock) > kSplash[state].afterSeconds;
+  if (!due && !keyPressed()) return;
+  ActionFlags.anyKey = 0;
+  if (ActionFlags.quit) shutDown();
+  if (state < 4) {
+    const SplashPicture& step = kSplash[state];
+    std::string name = std::string(episode().prefix) + ".20";
+    name.back() = static_cast<char>('0' + state);
+    gfx::clearPage(11, step.page);
+    gfx::showLibraryPicture(mainLibrary, name.c_str(), step.x, step.y, step.page);
+    gfx::showPage(step.page);
+  }
+  if (state < 5) ++state;
+  stepClock = clockSeconds();
+}
+
+void fadeInPicture(const char* fileName) {
+  gfx::readFilePalette(fileName, gamePalette);
+  ActionFlags.anyKey = 0;
+  gfx::DisplayPalette working{};
+  gfx::setPalette(working);
+  gfx::showPictureFile(fileName, 0, 0, gfx::shownPage());
+
+  for (int i = 0; i < 34; ++i) {
+    if (keyPressed()) {
+      gfx::setPalette(gamePalette);
+      return;
+    }
+    working[i] = gamePalette[i];
+    gfx::setPalette(working);
+  }
+
+  gfx::setPalette(gamePalette);
+  FrameClock = 0;
+  while (FrameClock < 60 && !keyPressed()) pc::waitForInterrupt();
+  if (keyPressed()) return;
+
+  for (int i = 15; i >= 0; --i) {
+    working[i] = 0xBB;
+    gfx::setPalette(working);
+    if (keyPressed()) {
+      gfx::setPalette(gamePalette);
+      return;
+    }
+  }
+  gfx::clearPage(11, gfx::shownPage());
+  gfx::setPalette(gamePalette);
+}
+
+void resetSplash() {
+  storyState = 0;
+  stepClock = 0;
+}
+
+void inspectSplash() {
+  pc::inspectNumber("storyState", [] { return storyState; });
+}

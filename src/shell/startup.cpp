@@ -1,0 +1,246 @@
+#include "shell/startup.h"
+
+#include <cstring>
+#include <string>
+
+#include "devices/action_flags.h"
+#include "devices/keyboard.h"
+#include "devices/timer.h"
+#include "kits/graphics/graphics.h"
+#include "levels/title_card.h"
+#include "menus/game_settings.h"
+#include "menus/key_entry.h"
+#include "menus/main_menu.h"
+#include "menus/players.h"
+#include "menus/story.h"
+#include "music/music.h"
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/wait.h"
+#include "play/game_loop.h"
+#include "play/random_numbers.h"
+#include "shell/command_line.h"
+#include "shell/episode.h"
+#include "shell/resident.h"
+#include "shell/shutdown.h"
+#include "shell/splash.h"
+#include "shell/sprites.h"
+
+namespace {
+
+constexpr int kFirstFit = 0;
+constexpr int kLastFit = 2;
+
+std::string dataFile(const char* number) { return std::string(episode().prefix) + "." + number; }
+
+void writeLine(const char* text) {
+  pc::dosWriteStdout(text, std::strlen(text));
+  pc::dosWriteStdout("\r\n", 2);
+}
+
+void emptyBiosKeyBuffer() {
+  while (pc::biosKeyWaiting()) pc::biosReadKey();
+}
+
+void createOrFail(gfx::KitBuffer& buffer, int width, int height) {
+  if (gfx::createBuffer(buffer, width, height) != 0) outOfMemory();
+}
+
+void allocateOrFail(std::unique_ptr<uint8_t[]>& block, std::size_t size) {
+  block = allocateBlock(size);
+  if (!block) outOfMemory();
+}
+
+void quitIfAsked() {
+  if (ActionFlags.quit) shutDown();
+}
+
+// Step 7: the kit's work buffer and both libraries.
+void openLibraries() {
+  ResidentMemory& memory = residentMemory;
+  pc::dosSetAllocationStrategy(kFirstFit);
+  memory.pictureDirectory = allocateBlock(kPictureDirectorySize);
+  memory.kitWork = allocateBlock(kKitWorkBufferSize);
+  pc::dosSetAllocationStrategy(kLastFit);
+  if (!memory.pictureDirectory || !memory.kitWork) {
+    setErrorText("Not Enough Memory to allocate buffers");
+    shutDown();
+  }
+  gfx::setKitWorkBuffer(memory.kitWork.get(), kKitWorkBufferSize);
+
+  std::string words = dataFile("2"), main = dataFile("1");
+  bool opened = gfx::openLibrary(gfx::kLibraryFileMode, words.c_str(), pictureLibrary, memory.pictureDirectory.get(),
+                                 kPictureDirectorySize) == 0 &&
+                gfx::openLibrary(gfx::kLibraryFileMode, main.c_str(), mainLibrary, nullptr, 0) == 0;
+  if (!opened) {
+    setErrorText("Cannot find the library file.  Please re-install program.");
+    appendErrorText(main.c_str());
+    appendErrorText(words.c_str());
+    shutDown();
+  }
+}
+
+// Step 9: the blocks every level works in.
+void allocateGrids() {
+  ResidentMemory& memory = residentMemory;
+  setErrorText(kOutOfMemoryText);
+  pc::dosSetAllocationStrategy(kFirstFit);
+  allocateOrFail(memory.scratch, kScratchBufferSize);
+  pc::dosSetAllocationStrategy(kFirstFit);
+  allocateOrFail(memory.demoInput, kDemoInputSize);
+  pc::dosSetAllocationStrategy(kLastFit);
+  loadHighScores();
+  for (int column = 0; column < kTileColumns; ++column) {
+    allocateOrFail(memory.tilePlanes[0][column], kGridBlockSize);
+    allocateOrFail(memory.tilePlanes[1][column], kGridBlockSize);
+  }
+  for (auto& column : memory.cellColumns) allocateOrFail(column, kGridBlockSize);
+  ErrorText[0] = '\0';
+  emptyBiosKeyBuffer();
+  pc::dosSetAllocationStrategy(kLastFit);
+  pc::DosTime now = pc::dosTimeOfDay();
+  seedRandom(static_cast<uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 100 + now.hundredths));
+}
+
+// Step 10: the letter images and the static sheet with its status line.
+void loadStaticSheet() {
+  ResidentBuffers& b = residentBuffers;
+  createOrFail(b.sparkle, 80, 40);
+  createOrFail(b.letterWork, 16, 16);
+  gfx::selectFont(gfx::kOpaqueText);
+  gfx::setBackColor(3);
+  gfx::loadLibraryPicture(mainLibrary, "font.lq", b.letterSheet);
+  if (!b.letterSheet.pixels.empty()) makeSpriteMask(b.letterMask, b.letterSheet);
+  gfx::showLibraryPicture(mainLibrary, "static.lq", 0, 0, 5);
+  createOrFail(b.statusLine, 320, 16);
+  gfx::pageToBuffer(0, 184, 319, 199, 5, b.statusLine, 0, 0);
+}
+
+// Steps 11-13: the hero's pictures, with the start-up pictures between.
+void cutHeroSprites() {
+  gfx::setActivePage(7);
+  gfx::drawText(0, 192, "Lexiquest Demo");
+  gfx::showLibraryPicture(mainLibrary, "zibby1.lq", 0, 0, 2);
+  splashStep(storyState);
+  for (std::size_t i = 0; i < largeSprites.size(); ++i) {
+    quitIfAsked();
+    splashStep(storyState);
+    if (i == 9) {
+      gfx::showLibraryPicture(mainLibrary, "zibby2.lq", 0, 0, 2);
+      splashStep(storyState);
+    }
+    cutSprite(largeSprites[i]);
+  }
+  splashStep(storyState);
+  for (SpriteCut& sprite : tallSprites) {
+    cutSprite(sprite);
+    splashStep(storyState);
+  }
+  for (SpriteCut& sprite : smallSprites) {
+    cutSprite(sprite);
+    splashStep(storyState);
+  }
+  for (SpriteCut& sprite : tileSprites) {
+    splashStep(storyState);
+    cutSprite(sprite);
+  }
+}
+
+// Step 15: the sound menu's panel, drawn once into its buffer.
+void composeSoundPanel() {
+  gfx::KitBuffer& panel = residentBuffers.soundPanel;
+  createOrFail(panel, 128, 80);
+  gfx::pageToBuffer(192, 0, 319, 40, 6, panel, 0, 0);
+  gfx::pageToBuffer(192, 152, 319, 191, 6, panel, 0, 40);
+  gfx::drawToBuffer(&panel);
+  gfx::selectFont(gfx::kTransparentText);
+  gfx::setColor(0);
+  gfx::drawText(18, 14, "   Sound");
+  gfx::drawText(18, 26, "1. All Sound");
+  gfx::drawText(18, 38, "2. Music off");
+  gfx::drawText(18, 50, "3. All off");
+  gfx::drawToBuffer(nullptr);
+  gfx::selectFont(gfx::kOpaqueText);
+}
+
+// Step 16: the lifter buffers and the two titles of the menu picture.
+void prepareMenuPictures() {
+  ResidentBuffers& b = residentBuffers;
+  createOrFail(b.lifterDown, 64, 64);
+  createOrFail(b.lifterUp, 72, 72);
+  createOrFail(b.keyboardTitle, 146, 26);
+  gfx::pageToBuffer(26, 127, 171, 152, 7, b.keyboardTitle, 0, 0);
+  createOrFail(b.difficultyTitle, 146, 26);
+  gfx::pageToBuffer(26, 94, 171, 119, 7, b.difficultyTitle, 0, 0);
+  gfx::setActivePage(7);
+  gfx::setFillStyle(gfx::kSolid, 15);
+  gfx::drawRect(20, 94, 175, 152, gfx::kFill);
+  gfx::setBackColor(3);
+  gfx::setActivePage(1);
+}
+
+}  // namespace
+
+void reportMissingDisplay() {
+  writeLine("Do not detect EGA video.");
+  writeLine("If you are sure you DO have EGA start Lexiquest like this:");
+  writeLine(episode().startCommand);
+  if (saveDir[0] != '\0') pc::biosReadKey();
+  pc::dosExec("\\menu.exe", "\\menu.exe");
+  pc::dosExit(255);
+}
+
+void startUp() {
+  if (gfx::verifyDisplay(gfx::kEgaDisplay) != 0) {
+    if (!forceEga) reportMissingDisplay();
+    gfx::setModeCheck(false);
+  }
+  ErrorText[0] = '\0';
+  saveStartupVectors();
+  installTimer(kGameTimerDivisor);
+  installKeyboard();
+  if (GameSettings.musicAvailable && !playMusic(episode().levelSongs[0])) shutDown();
+  GameSettings.soundMode = static_cast<int16_t>(GameSettings.musicAvailable + 1);
+
+  openLibraries();
+  gfx::setDisplayMode(true);
+  fadeInPicture(dataFile("7").c_str());
+
+  storyState = 0;
+  stepClock = clockSeconds() - 21;
+  allocateGrids();
+  loadStaticSheet();
+  cutHeroSprites();
+
+  gfx::showLibraryPicture(mainLibrary, "key.lq", 16, 152, 5);
+  splashStep(storyState);
+  gfx::showLibraryPicture(mainLibrary, "help.lq", 0, 0, 6);
+  splashStep(storyState);
+  gfx::showLibraryPicture(mainLibrary, "menu.lq", 0, 0, 7);
+  composeSoundPanel();
+  prepareMenuPictures();
+
+  gfx::readLibraryPalette(mainLibrary, "static.lq", gamePalette);
+  gfx::setPalette(gamePalette);
+  while (storyState < 3) {
+    splashStep(storyState);
+    pc::waitForInterrupt();
+  }
+
+  stepClock = clockSeconds();
+  storyState = selectPlayer(1, storyState);
+  storyStep();
+  drawnPage = static_cast<int16_t>(gfx::shownPage());
+  levelIndex = 0;
+  startLevel();
+  while (storyState < 5) {
+    storyStep();
+    pc::waitForInterrupt();
+  }
+  if (storyState == 5) readKey();
+
+  mainMenu();
+  gfx::clearPage(7, gfx::shownPage());
+  showTitleCard();
+  startUpDone = true;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Start-up: the display check, the handlers, the first song, the fixed
+// allocations, the libraries, the resident pictures and sprites, with the
+// start-up pictures going on meanwhile; then player choice and the menu.
+void startUp();
+
+// No display and no E on the command line: the messages, then the
+// launcher in the root directory; exit code 255 when it cannot start.
+[[noreturn]] void reportMissingDisplay();

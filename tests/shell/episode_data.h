@@ -1,0 +1,20 @@
+#pragma once
+// Start-up data for an episode, made with the graphics kit's own writers:
+// every start-up picture a plain field of one colour, so the screen shows
+// which one is up.
+#include <string>
+
+// Colours of the pictures as they land on the pages.
+constexpr int kTitleColour = 5;
+constexpr int kSplashColour[4] = {1, 2, 3, 4};  // prefix.20 .. prefix.23
+constexpr int kStaticColour = 6;
+
+struct EpisodeDataOptions {
+  bool libraries = true;    // prefix.1 and prefix.2
+  bool wordLibrary = true;  // prefix.2 alone
+  bool title = true;        // prefix.7
+};
+
+// A fresh directory under the test's temporary folder.
+std::string makeTestDirectory(const std::string& name);
+void writeEpisodeData(const std::string& directory, const std::string& prefix, EpisodeDataOptions options = {});
