@@ -1,5 +1,6 @@
 #include "platform/bios.h"
 #include "platform/dos.h"
+#include "platform/ports.h"
 
 // DOS keeps no clock of its own: the time of day is the BIOS count of timer
 // ticks since midnight. A program that runs the timer fast and calls the
@@ -9,7 +10,8 @@ namespace pc {
 
 DosTime dosTimeOfDay() {
   const uint32_t ticks = biosTickCount() % kBiosTicksPerDay;
-  const auto hundredths = static_cast<long>(ticks * 100.0 / kBiosTicksPerSecond);
+  // A tick is 65536 clocks of the timer.
+  const uint64_t hundredths = uint64_t{ticks} * 65536 * 100 / kPitHz;
   DosTime time;
   time.hundredths = static_cast<int>(hundredths % 100);
   time.second = static_cast<int>(hundredths / 100 % 60);

@@ -1,8 +1,33 @@
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "shell/entry.h"
+
+namespace {
+
+// Without --data the episode's data is read from the build tree it was made
+// in, or, once installed, from the data folder beside the program's own;
+// failing both, from the working directory.
+std::string defaultDataDirectory() {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+#ifdef LQ_DEFAULT_DATA_DIR
+  if (fs::is_directory(LQ_DEFAULT_DATA_DIR, ignored)) return LQ_DEFAULT_DATA_DIR;
+#endif
+#ifdef LQ_INSTALLED_DATA_DIR
+  fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+  if (!ignored) {
+    fs::path installed = self.parent_path() / LQ_INSTALLED_DATA_DIR;
+    if (fs::is_directory(installed, ignored)) return installed.lexically_normal().string();
+  }
+#endif
+  return "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   pc::CommandLine line = pc::parseCommandLine(argc, argv);
@@ -14,6 +39,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s", line.error.c_str(), pc::commandLineHelp().c_str());
     return 2;
   }
+  if (line.host.dataDir.empty()) line.host.dataDir = defaultDataDirectory();
   std::string error;
   auto host = pc::makeHost(line.host, error);
   if (!host) {

@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "platform/ports.h"
 #include "shell/command_line.h"
+#include "shell/console.h"
 #include "shell/notice.h"
 
 char ErrorText[kErrorTextSize] = "";
@@ -22,15 +23,6 @@ namespace {
 
 bool shuttingDown = false;
 pc::InterruptHandler savedKeyboardVector = nullptr;  // the timer's is kept by installTimer
-
-void emptyBiosKeyBuffer() {
-  while (pc::biosKeyWaiting()) pc::biosReadKey();
-}
-
-void writeLine(const char* text) {
-  pc::dosWriteStdout(text, std::strlen(text));
-  pc::dosWriteStdout("\r\n", 2);
-}
 
 // The notice, the user's colours and the prompt on row 25.
 [[noreturn]] void leave() {

@@ -20,6 +20,7 @@
 #include "play/game_loop.h"
 #include "play/random_numbers.h"
 #include "shell/command_line.h"
+#include "shell/console.h"
 #include "shell/episode.h"
 #include "shell/resident.h"
 #include "shell/shutdown.h"
@@ -32,15 +33,6 @@ constexpr int kFirstFit = 0;
 constexpr int kLastFit = 2;
 
 std::string dataFile(const char* number) { return std::string(episode().prefix) + "." + number; }
-
-void writeLine(const char* text) {
-  pc::dosWriteStdout(text, std::strlen(text));
-  pc::dosWriteStdout("\r\n", 2);
-}
-
-void emptyBiosKeyBuffer() {
-  while (pc::biosKeyWaiting()) pc::biosReadKey();
-}
 
 void createOrFail(gfx::KitBuffer& buffer, int width, int height) {
   if (gfx::createBuffer(buffer, width, height) != 0) outOfMemory();
@@ -55,7 +47,7 @@ void quitIfAsked() {
   if (ActionFlags.quit) shutDown();
 }
 
-// Step 7: the kit's work buffer and both libraries.
+// The kit's work buffer and both libraries.
 void openLibraries() {
   ResidentMemory& memory = residentMemory;
   pc::dosSetAllocationStrategy(kFirstFit);
@@ -80,7 +72,7 @@ void openLibraries() {
   }
 }
 
-// Step 9: the blocks every level works in.
+// The blocks every level works in.
 void allocateGrids() {
   ResidentMemory& memory = residentMemory;
   setErrorText(kOutOfMemoryText);
@@ -102,7 +94,7 @@ void allocateGrids() {
   seedRandom(static_cast<uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 100 + now.hundredths));
 }
 
-// Step 10: the letter images and the static sheet with its status line.
+// The letter images and the static sheet with its status line.
 void loadStaticSheet() {
   ResidentBuffers& b = residentBuffers;
   createOrFail(b.sparkle, 80, 40);
@@ -116,7 +108,7 @@ void loadStaticSheet() {
   gfx::pageToBuffer(0, 184, 319, 199, 5, b.statusLine, 0, 0);
 }
 
-// Steps 11-13: the hero's pictures, with the start-up pictures between.
+// The hero's pictures, with the start-up pictures between.
 void cutHeroSprites() {
   gfx::setActivePage(7);
   gfx::drawText(0, 192, "Lexiquest Demo");
@@ -146,7 +138,7 @@ void cutHeroSprites() {
   }
 }
 
-// Step 15: the sound menu's panel, drawn once into its buffer.
+// The sound menu's panel, drawn once into its buffer.
 void composeSoundPanel() {
   gfx::KitBuffer& panel = residentBuffers.soundPanel;
   createOrFail(panel, 128, 80);
@@ -163,7 +155,7 @@ void composeSoundPanel() {
   gfx::selectFont(gfx::kOpaqueText);
 }
 
-// Step 16: the lifter buffers and the two titles of the menu picture.
+// The lifter buffers and the two titles of the menu picture.
 void prepareMenuPictures() {
   ResidentBuffers& b = residentBuffers;
   createOrFail(b.lifterDown, 64, 64);

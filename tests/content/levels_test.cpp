@@ -149,6 +149,24 @@ TEST_P(EpisodeLevel, HeroReachesEveryFrameItemAndTheExit) {
   EXPECT_TRUE(atExit);
 }
 
+// A picture frame or the exit drawn over ground, a ladder or an item would hide it.
+TEST_P(EpisodeLevel, FramesAndExitHangOnOpenWall) {
+  const tools::LevelFile level = compile();
+  std::set<std::pair<int, int>> itemCells;
+  for (const auto* spots : {&level.books, &level.buckets})
+    for (const tools::Spot& spot : *spots) itemCells.insert({spot.column, spot.row});
+  for (const tools::Spot& spot : level.letters) itemCells.insert({spot.column, spot.row});
+  auto open = [&](int column, int row, int width, int height) {
+    for (int c = column; c < column + width; ++c)
+      for (int r = row; r < row + height; ++r)
+        if (level.cellAt(c, r) == 's' || level.cellAt(c, r) == 't' || itemCells.count({c / 2, r / 2})) return false;
+    return true;
+  };
+  for (const tools::FrameAnchor& frame : tools::frameAnchors(level))
+    EXPECT_TRUE(open(frame.cell.column, frame.cell.row, 3, 3)) << "frame " << frame.code;
+  EXPECT_TRUE(open(level.exit.column, level.exit.row, 4, 5));
+}
+
 INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeLevel,
                          testing::Values(LevelCase{"lq3", 0}, LevelCase{"lq3", 1}, LevelCase{"lq3", 2},
                                          LevelCase{"lq2", 0}, LevelCase{"lq2", 1}, LevelCase{"lq2", 2}),

@@ -1,7 +1,7 @@
 #pragma once
 // A host for tests: a virtual clock that moves on at every wait, keys
 // pressed at given machine times, every audio sample kept and a note of
-// what the screen showed at each refresh.
+// what the screen showed at each refresh and at each wait.
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -29,6 +29,7 @@ class CaptureHost : public pc::Host {
     if (until > clock) clock = until;
   }
   void pollEvents() override {
+    if (onWait) onWait(pc::display(), clock);
     if (clock >= closeAt) {
       closeAt = UINT64_MAX;
       pc::requestClose();
@@ -58,6 +59,7 @@ class CaptureHost : public pc::Host {
   std::vector<int16_t> samples;
   std::deque<KeyEvent> keys;  // in time order
   std::function<void(const pc::DisplayMemory&, uint64_t)> onPresent;
+  std::function<void(const pc::DisplayMemory&, uint64_t)> onWait;  // at every wait of the program
 };
 
 // Puts the machine back to power-on with this host installed.

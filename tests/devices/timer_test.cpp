@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "capture_host.h"
 #include "devices/speaker.h"
@@ -11,6 +17,7 @@
 #include "platform/audio.h"
 #include "platform/bios.h"
 #include "platform/interrupts.h"
+#include "platform/options.h"
 #include "platform/ports.h"
 #include "platform/wait.h"
 #include "shell/entry.h"
@@ -121,30 +128,65 @@ TEST_F(TimerTest, EveryEffectEndsWithTheSpeakerOff) {
   }
 }
 
-// The footstep is one tick of divisor 16147: a click of about 74 Hz.
-TEST_F(TimerTest, TheFootstepIsOneTickOfSeventyFourHertz) {
-  runTicks(2);
-  size_t from = host.samples.size();
-  startEffect(footstepEffect);
-  runTicks(4);
-  pc::renderAudioUntil(pc::machineTime());
-  std::vector<int16_t> sound(host.samples.begin() + from, host.samples.end());
+// Mono 16-bit samples of a WAV file the headless host wrote.
+std::vector<int16_t> readWav(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> samples;
+  for (std::size_t i = 44; i + 1 < bytes.size(); i += 2)
+    samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8));
+  return samples;
+}
 
-  size_t first = 0, last = 0, signChange = 0;
-  bool heard = false;
-  for (size_t i = 0; i < sound.size(); ++i) {
-    if (sound[i] == 0) continue;
-    if (!heard) first = i;
-    if (heard && signChange == 0 && (sound[i] > 0) != (sound[first] > 0)) signChange = i;
-    heard = true;
-    last = i;
+// The footstep is one tick of divisor 16147: a click of about 74 Hz. Eight
+// clicks, heard through the headless host's recording: each lasts one tick,
+// and no stretch of one sign in them is longer than the note's half period,
+// which the longest one reaches.
+TEST(Footstep, IsOneTickOfSeventyFourHertzInTheRecording) {
+  std::string wav = ::testing::TempDir() + "footstep.wav";
+  pc::HostOptions options;
+  options.headless = true;
+  options.audioOut = wav;
+  std::string error;
+  std::unique_ptr<pc::Host> host = pc::makeHost(options, error);
+  ASSERT_TRUE(host) << error;
+  pc::installHost(host.get());
+  pc::resetMachine();
+  resetProgram();
+  installTimer(kGameTimerDivisor);
+  waitTicks(2);
+  for (int click = 0; click < 8; ++click) {
+    startEffect(footstepEffect);
+    waitTicks(3);
   }
-  ASSERT_TRUE(heard);
-  double heardSeconds = static_cast<double>(last - first + 1) / pc::kSampleRate;
-  EXPECT_NEAR(heardSeconds, kTickSeconds, 2.0 / pc::kSampleRate);
-  ASSERT_GT(signChange, first);
-  double halfPeriod = static_cast<double>(signChange - first) / pc::kSampleRate;
-  EXPECT_NEAR(1.0 / (2.0 * halfPeriod), 1193182.0 / 16147.0, 1.5);
+  soundShutdown();
+  host->finish();
+  std::vector<int16_t> sound = readWav(wav);
+  ASSERT_FALSE(sound.empty());
+
+  const double halfPeriod = 16147.0 / 2 / pc::kPitHz * pc::kSampleRate;  // in samples
+  std::vector<std::size_t> clickLengths, runs;
+  for (std::size_t i = 0; i < sound.size();) {
+    if (sound[i] == 0) {
+      ++i;
+      continue;
+    }
+    std::size_t start = i, run = i;
+    for (; i < sound.size() && sound[i] != 0; ++i) {
+      if ((sound[i] > 0) != (sound[run] > 0)) {
+        runs.push_back(i - run);
+        run = i;
+      }
+    }
+    runs.push_back(i - run);
+    clickLengths.push_back(i - start);
+  }
+  ASSERT_EQ(clickLengths.size(), 8u);
+  for (std::size_t length : clickLengths) EXPECT_NEAR(length, kTickSeconds * pc::kSampleRate, 2.0);
+  std::size_t longest = *std::max_element(runs.begin(), runs.end());
+  EXPECT_LE(longest, halfPeriod + 1.5);
+  EXPECT_NEAR(pc::kSampleRate / (2.0 * longest), 73.9, 0.5);
+  pc::installHost(nullptr);
 }
 
 }  // namespace

@@ -154,6 +154,11 @@ TEST_F(LibraryLookup, DamagedOrMissingLibrariesDoNotOpen) {
   EXPECT_NE(gfx::openLibrary(gfx::kLibraryFileMode, "missing.1", handle_, nullptr, 0), 0);
   kittest::writeBytes(dir_ + "/lq3.1", good);
   EXPECT_NE(gfx::openLibrary(2, "lq3.1", handle_, nullptr, 0), 0) << "mode 2";
+  // The handle keeps the name in 65 bytes with its terminator.
+  kittest::writeBytes(dir_ + "/" + std::string(64, 'a'), good);
+  kittest::writeBytes(dir_ + "/" + std::string(65, 'a'), good);
+  EXPECT_EQ(gfx::openLibrary(gfx::kLibraryFileMode, std::string(64, 'a').c_str(), handle_, nullptr, 0), 0);
+  EXPECT_EQ(std::string(handle_.name), std::string(64, 'a'));
   EXPECT_NE(gfx::openLibrary(gfx::kLibraryFileMode, std::string(65, 'a').c_str(), handle_, nullptr, 0), 0);
   gfx::LibraryMemberInfo member;
   EXPECT_NE(gfx::findMember(handle_, "m0.lq", member), 0) << "a handle that failed to open finds nothing";

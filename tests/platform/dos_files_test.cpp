@@ -10,6 +10,7 @@
 namespace {
 
 using pc::FileMode;
+using namespace std::string_literals;
 
 class DosFiles : public DosDirectory {};
 
@@ -25,12 +26,15 @@ std::string readAll(int handle, int chunk) {
 TEST_F(DosFiles, WritesThenReadsBack) {
   const int handle = pc::dosCreate("player.lq3");
   ASSERT_GE(handle, 5);  // 0-4 are the standard devices
-  const std::string record("\x02\x00\x01\x00zebra\0cat\0", 16);
-  EXPECT_EQ(pc::dosWrite(handle, record.data(), static_cast<int>(record.size())), 16);
+  const std::string record =
+      "\x02\x00\x01\x00"
+      "zebra\0cat\0"s;  // a player record: bytes, NULs among them
+  const int size = static_cast<int>(record.size());
+  EXPECT_EQ(pc::dosWrite(handle, record.data(), size), size);
   EXPECT_EQ(pc::dosSeek(handle, 0, 0), 0);
   char back[32] = {};
-  EXPECT_EQ(pc::dosRead(handle, back, 32), 16);
-  EXPECT_EQ(std::string(back, 16), record);
+  EXPECT_EQ(pc::dosRead(handle, back, 32), size);
+  EXPECT_EQ(std::string(back, size), record);
   EXPECT_EQ(pc::dosClose(handle), 0);
   EXPECT_EQ(readFile("player.lq3"), record);
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/keys.h"
+#include "platform/sdl/sdl_terminal_keys.h"
+
 namespace {
 
 SDL_KeyboardEvent keyEvent(bool down, SDL_Scancode code, Uint16 mod = KMOD_NONE, bool repeat = false) {
@@ -52,6 +55,26 @@ TEST(SdlKeyboard, TurnsEventsIntoPcKeys) {
       EXPECT_EQ(effect.pressed, step.pressed) << "step " << index;
     }
     ++index;
+  }
+}
+
+TEST(SdlKeyboard, TypesTerminalCharactersAsPcKeys) {
+  struct Case {
+    char c;
+    const char* key;
+  };
+  const Case cases[] = {{'\n', "Return"},   {'a', "A"},      {'Q', "Q"},     {'0', "0"},
+                        {'9', "9"},         {' ', "Space"},  {'.', "."},     {27, "Escape"},
+                        {127, "Backspace"}, {'\r', nullptr}, {'~', nullptr}, {'\xE9', nullptr}};
+  for (const Case& c : cases) {
+    const char* key = pc::keyNameForCharacter(c.c);
+    if (c.key == nullptr) {
+      EXPECT_EQ(key, nullptr) << int(c.c);
+    } else {
+      ASSERT_NE(key, nullptr) << int(c.c);
+      EXPECT_STREQ(key, c.key);
+      EXPECT_NE(pc::findKeyByName(key), nullptr) << key;  // a key the PC has
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dos.h"
 #include "platform/interrupts.h"
 #include "shell/entry.h"
+#include "shell/splash.h"
 
 namespace {
 
@@ -20,18 +21,19 @@ void ProgramTest::SetUp() {
   directory = makeTestDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
   pc::setDosCurrentDirectory(directory);
   shown.clear();
-  host.onPresent = [this](const pc::DisplayMemory& memory, uint64_t clock) {
+  host.onWait = [this](const pc::DisplayMemory& memory, uint64_t clock) {
     Shown now{static_cast<double>(clock) / 1193182.0,
               pc::biosTickCount() / pc::kBiosTicksPerSecond,
               memory.shownPage,
               memory.pages[memory.shownPage][100 * pc::kScreenWidth + 100],
+              storyState,
               {},
               memory.videoMode};
     std::copy(memory.palette.begin(), memory.palette.end(), now.palette.begin());
     if (!shown.empty()) {
       const Shown& last = shown.back();
-      if (last.page == now.page && last.pixel == now.pixel && last.palette == now.palette &&
-          last.videoMode == now.videoMode)
+      if (last.page == now.page && last.pixel == now.pixel && last.storyState == now.storyState &&
+          last.palette == now.palette && last.videoMode == now.videoMode)
         return;
     }
     shown.push_back(now);
@@ -40,7 +42,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
   pc::setExitHook(nullptr);
-  host.onPresent = nullptr;
+  host.onWait = nullptr;
 }
 
 int ProgramTest::run(const std::vector<std::string>& words) {

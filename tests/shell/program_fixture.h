@@ -16,12 +16,13 @@ struct ProgramExit {
   int code;
 };
 
-// What the screen showed at a refresh where anything changed.
+// What the program had on the shown page at a wait where anything changed.
 struct Shown {
   double seconds;     // machine time
   double dosSeconds;  // by the DOS clock, which runs fast while the game has the timer
   int page;
   int pixel;  // colour at (100, 100) of the shown page
+  int storyState;
   std::array<uint8_t, 17> palette;
   uint8_t videoMode;
 };
@@ -33,7 +34,7 @@ class ProgramTest : public ::testing::Test {
   // Runs the program with these words after its name; the exit code.
   int run(const std::vector<std::string>& words);
   double exitSeconds() const { return static_cast<double>(host.clock) / 1193182.0; }
-  // Index of the first refresh showing `pixel` on `page` at or after `from`; -1 if none.
+  // Index of the first wait showing `pixel` on `page` at or after `from`; -1 if none.
   int firstShowing(int page, int pixel, int from = 0) const;
   std::string textRow(int row) const;
 

@@ -28,8 +28,8 @@ Result runProgram(const std::string& program, const std::string& directory, cons
                   const std::string& words = "") {
   std::string scriptFile = directory + "/script.txt";
   std::ofstream(scriptFile) << script;
-  std::string command = buildDir() + "/src/episodes/" + program + " --headless --max-ticks 20000 --data '" +
-                        directory + "' --script '" + scriptFile + "' " + words + " 2>&1";
+  std::string command = buildDir() + "/src/episodes/" + program + " --headless --max-ticks 20000 --data '" + directory +
+                        "' --script '" + scriptFile + "' " + words + " 2>&1";
   Result result;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -54,9 +54,12 @@ TEST(RunAsUser, Lq3ShowsItsPicturesAndQEndsItWithTheNotice) {
   std::string dir = makeTestDirectory("user_lq3");
   writeEpisodeData(dir, "lq3");
   Result r = runProgram("lq3", dir,
-                        "at 288 dump " + dir + "/early.json\n"
-                        "at 960 dump " + dir + "/later.json\n"
-                        "at 1000 tap Q\n");
+                        "at 288 dump " + dir +
+                            "/early.json\n"
+                            "at 960 dump " +
+                            dir +
+                            "/later.json\n"
+                            "at 1000 tap Q\n");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(dumpedNumber(dir + "/early.json", "storyState"), 1);  // the first picture, waiting for the second
   EXPECT_EQ(dumpedNumber(dir + "/later.json", "storyState"), 2);
@@ -80,8 +83,7 @@ TEST(RunAsUser, Lq2OpensItsOwnFiles) {
   writeEpisodeData(dir, "lq3");
   Result r = runProgram("lq2", dir, "at 96 tap Return\n");
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.output.rfind("Cannot find the library file.  Please re-install program.lq2.1lq2.2\n", 0), 0u)
-      << r.output;
+  EXPECT_EQ(r.output.rfind("Cannot find the library file.  Please re-install program.lq2.1lq2.2\n", 0), 0u) << r.output;
   EXPECT_NE(r.output.find("Episode 2"), std::string::npos);
 }
 

@@ -65,8 +65,8 @@ TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   EXPECT_EQ(firstShowing(0, kSplashColour[3]), -1);  // step 3 is the story's
   EXPECT_EQ(storyState, 10);
 
-  // The static sheet's colours are the game's from then on.
-  EXPECT_EQ(shown[third].palette[kStaticColour], pc::display().palette[kStaticColour]);
+  // The static sheet's colours (the standard ones) are the game's from then on.
+  EXPECT_EQ(shown[third].palette[kTitleColour], 0x05);
 
   // Out through the one shutdown: no prompt, the notice, the handlers back.
   EXPECT_EQ(output, plainNotice());
@@ -74,6 +74,21 @@ TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   EXPECT_TRUE(noticeOnTextScreen());
   EXPECT_EQ(pc::display().cursorRow, 24);
   EXPECT_EQ(pc::display().cursorColumn, 0);
+}
+
+TEST_F(ProgramTest, ThePicturesGoOnAcrossMidnight) {
+  pc::biosSetPowerOnTime(23, 59, 50);
+  pc::resetMachine();
+  writeEpisodeData(directory, "lq3");
+  host.pressAt(60.0, "Q");  // ends a run that would wait for ever
+  ASSERT_EQ(run({}), 0);
+  int first = firstShowing(0, kSplashColour[0]);
+  int second = firstShowing(1, kSplashColour[1], std::max(first, 0));
+  int third = firstShowing(0, kSplashColour[2], std::max(second, 0));
+  ASSERT_GT(second, first);
+  ASSERT_GT(third, second);
+  EXPECT_LT(shown[third].seconds, 20.0);
+  pc::biosSetPowerOnTime(0, 0, 0);
 }
 
 TEST_F(ProgramTest, QEndsTheLoadingAtAnyPoint) {
@@ -108,6 +123,15 @@ TEST_F(ProgramTest, KeysInARowStillShowTheFirstThreePictures) {
   EXPECT_GE(first, 0);
   EXPECT_GT(second, first);
   EXPECT_GT(third, second);
+  EXPECT_LT(shown[third].seconds, 3.0);
+  // One step a key, none skipped.
+  int last = 0;
+  for (const Shown& s : shown) {
+    if (s.storyState > 3) break;
+    EXPECT_LE(s.storyState, last + 1);
+    last = s.storyState;
+  }
+  EXPECT_EQ(last, 3);
 }
 
 TEST_F(ProgramTest, AMissingLibraryIsNamedThenTheNoticeAfterAKey) {

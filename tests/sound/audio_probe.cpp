@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "kits/sound/fm_card.h"
 
@@ -52,3 +54,21 @@ int peak(const std::vector<int16_t>& samples, std::size_t from, std::size_t coun
 }
 
 double keyFrequency(int key) { return 440.0 * std::pow(2.0, (key - 69) / 12.0); }
+
+std::vector<int16_t> readWav(const std::string& path, int channels) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> first;
+  const std::size_t frame = 2 * channels;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const uint32_t size = bytes[at + 4] | bytes[at + 5] << 8 | bytes[at + 6] << 16 | uint32_t(bytes[at + 7]) << 24;
+    if (std::string(bytes.begin() + at, bytes.begin() + at + 4) == "data") {
+      const std::size_t end = std::min<std::size_t>(bytes.size(), at + 8 + size);
+      for (std::size_t i = at + 8; i + frame <= end; i += frame)
+        first.push_back(static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8));
+      break;
+    }
+    at += 8 + size;
+  }
+  return first;
+}

@@ -2,6 +2,7 @@
 // Listens to rendered audio: where notes begin and what pitch they have.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace sound {
@@ -23,3 +24,6 @@ double frequency(const std::vector<int16_t>& samples, std::size_t from, std::siz
 int peak(const std::vector<int16_t>& samples, std::size_t from, std::size_t count);
 
 double keyFrequency(int key);
+
+// The first channel of a 16-bit WAV file with that many channels.
+std::vector<int16_t> readWav(const std::string& path, int channels);

@@ -98,6 +98,24 @@ TEST(SongPlayer, AMinuteOfSongKeepsItsTimeWithinATick) {
   EXPECT_LT(worst, double(kSamplesPerTick));
 }
 
+TEST(FmCard, VolumeScalesTheChannelItNames) {
+  struct Case {
+    SoundChannel channel;
+    int left, right;
+    double share;  // of full volume
+  };
+  const Case cases[] = {
+      {SoundChannel::master, 15, 15, 1.0}, {SoundChannel::master, 15, 0, 0.5},   {SoundChannel::fm, 7, 8, 0.5},
+      {SoundChannel::fm, 0, 0, 0.0},       {SoundChannel::digitised, 0, 0, 1.0},  // no digitised sound: the music stays
+  };
+  for (const Case& k : cases) {
+    Card c(melody());
+    c.card.setVolume(k.channel, k.left, k.right);
+    const auto samples = playTicks(c.card, 10);
+    EXPECT_NEAR(peak(samples, 0, samples.size()), 4088 * k.share, 30) << int(k.channel) << " " << k.left;
+  }
+}
+
 TEST(SongPlayer, TicksWithoutASongDoNothing) {
   sound::FmCard card;
   const auto samples = playTicks(card, 10);

@@ -53,7 +53,8 @@ std::vector<uint8_t> writeSong(const TestSong& song) {
   for (const TestNote& note : song.notes) {
     events.push_back({0, 0, {uint8_t(0xC0 | note.channel), 0}});
     events.push_back({note.start, 2, {uint8_t(0x90 | note.channel), note.key, 100}});
-    events.push_back({note.start + note.length, 1, {uint8_t(0x80 | note.channel), note.key, 0}});
+    const uint8_t off = song.noteOffAsNoteOn ? 0x90 : 0x80;
+    events.push_back({note.start + note.length, 1, {uint8_t(off | note.channel), note.key, 0}});
     end = std::max(end, note.start + note.length);
   }
   events.push_back({end, 3, {0xFF, 0x2F, 0x00}});

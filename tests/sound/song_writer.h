@@ -14,7 +14,8 @@ struct TestNote {
 struct TestSong {
   std::vector<TestNote> notes;
   uint16_t ticksPerSecond = 120;
-  uint32_t end = 0;  // song ticks; 0: at the last note's end
+  uint32_t end = 0;              // song ticks; 0: at the last note's end
+  bool noteOffAsNoteOn = false;  // note-offs as note-ons of velocity 0
 };
 
 std::vector<uint8_t> writeSong(const TestSong& song);

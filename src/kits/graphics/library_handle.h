@@ -9,7 +9,7 @@
 namespace gfx {
 
 constexpr int kLibraryFileMode = 1;
-constexpr int kLibraryNameSize = 66;  // 65 characters and the terminator
+constexpr int kLibraryNameSize = 65;  // the name with its terminator
 constexpr int kBuiltInWindowEntries = 6;
 
 struct LibraryHandle {

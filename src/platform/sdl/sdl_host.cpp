@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_keyboard.h"
+#include "platform/sdl/sdl_terminal_keys.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace pc {
@@ -72,6 +73,7 @@ class SdlHost final : public Host {
   void pollEvents() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    if (!video_.isOpen()) terminalKeys_.poll();
   }
 
   void present(const DisplayMemory& memory) override { video_.show(memory); }
@@ -119,6 +121,7 @@ class SdlHost final : public Host {
   SdlAudio audio_;
   SdlKeyboard keyboard_;
   SdlGamepad gamepad_;
+  TerminalKeys terminalKeys_;
 };
 
 }  // namespace

@@ -9,6 +9,10 @@ namespace pc {
 namespace {
 
 constexpr uint32_t kBlinkRefreshes = 16;  // the EGA blinks every 16 refreshes
+// A still picture is drawn again every 5 seconds all the same, in case the
+// window system resized or uncovered the window without telling. (Drawing
+// is cheap on a graphics card but not in a software renderer, so not often.)
+constexpr int kRefreshesPerRedraw = 300;
 
 uint32_t argb(Rgb colour) { return 0xFF000000u | colour.r << 16 | colour.g << 8 | colour.b; }
 
@@ -160,7 +164,8 @@ void SdlVideo::draw(const DisplayMemory& memory) {
 void SdlVideo::show(const DisplayMemory& memory) {
   if (!renderer_) return;
   const bool blinkOn = blinkPhase(memory);
-  if (!dirty_ && sameAsShown(memory, blinkOn)) return;
+  if (++stillRefreshes_ < kRefreshesPerRedraw && !dirty_ && sameAsShown(memory, blinkOn)) return;
+  stillRefreshes_ = 0;
   convert(memory, blinkOn);
   remember(memory, blinkOn);
   draw(memory);

@@ -41,6 +41,7 @@ class SdlVideo {
   int scale_ = 0;
   bool aspect_ = true;
   bool dirty_ = true;
+  int stillRefreshes_ = 0;  // shows skipped since the last draw
 
   std::vector<uint32_t> pixels_;
   // What the window shows now, to skip redrawing a still picture.

@@ -1,0 +1,50 @@
+// Shows a known picture through the SDL host in a real window, resized as a
+// user would, then photographs the whole X screen into the file named by the
+// argument; a second argument "text" shows the text screen instead.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/ports.h"
+#include "platform/sdl/sdl_host.h"
+#include "sdl_pattern.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: sdl_pattern_show SCREENSHOT.ppm [text]\n");
+    return 2;
+  }
+  pc::HostOptions options;
+  std::string error;
+  auto host = pc::makeSdlHost(options, error);
+  if (!host || !host->hasDisplay()) {
+    std::fprintf(stderr, "no window: %s\n", error.c_str());
+    return 3;
+  }
+  SDL_Window* window = SDL_GetWindowFromID(1);  // the host's only window
+  if (!window) return 3;
+  SDL_SetWindowSize(window, kWindowWidth, kWindowHeight);
+  // A blank screen first, the pattern once the window has been mapped and
+  // resized: the picture changes there, as a game's does, and is drawn again.
+  pc::DisplayMemory& memory = pc::display();  // the text screen is drawn from there
+  memory.videoMode = argc == 3 && std::string(argv[2]) == "text" ? pc::kTextVideoMode : pc::kEgaVideoMode;
+  const uint64_t start = host->now();
+  for (bool patterned = false; host->now() - start < pc::kPitHz;) {
+    if (!patterned && host->now() - start > pc::kPitHz / 2) {
+      patterned = true;
+      if (memory.videoMode == pc::kTextVideoMode) {
+        drawTextPattern(memory);
+      } else {
+        drawTestPattern(memory);
+      }
+    }
+    host->pollEvents();
+    host->present(memory);
+    host->waitUntil(host->now() + pc::kPitHz / 60);
+  }
+  const std::string command = "import -window root -depth 8 ppm:" + std::string(argv[1]);
+  return std::system(command.c_str()) == 0 ? 0 : 4;
+}

@@ -1,0 +1,168 @@
+// The sound operations as the game calls them: songs read through DOS, the
+// FM card heard through the PC's one audio stream.
+#include "kits/sound/sound_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "audio_probe.h"
+#include "platform/audio.h"
+#include "platform/dos.h"
+#include "platform/inspect.h"
+#include "platform/machine.h"
+#include "song_writer.h"
+
+namespace {
+
+constexpr uint64_t kClocksPerTick = 12428;  // the game's timer divisor
+
+// A host that only keeps what it is given to play; time is what the test says.
+class ListeningHost : public pc::Host {
+ public:
+  bool hasDisplay() const override { return false; }
+  uint64_t now() override { return time; }
+  void waitUntil(uint64_t until) override { time = until; }
+  void pollEvents() override {}
+  void present(const pc::DisplayMemory&) override {}
+  void playAudio(const int16_t* samples, std::size_t count) override {
+    heard.insert(heard.end(), samples, samples + count);
+  }
+
+  uint64_t time = 0;
+  std::vector<int16_t> heard;
+};
+
+std::string bytes(const std::vector<uint8_t>& image) { return std::string(image.begin(), image.end()); }
+
+TestSong melody() {
+  TestSong song;
+  const uint8_t keys[] = {72, 76, 79, 84};
+  for (uint32_t i = 0; i < 4; ++i) song.notes.push_back({i * 30, 24, keys[i]});
+  song.end = 120;
+  return song;
+}
+
+class SoundKit : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/lq-sound-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    pc::setDosCurrentDirectory(root_);
+    pc::installHost(&host_);
+    pc::resetMachine();
+    pc::setMusicCardPresent(true);
+    pc::clearInspect();
+    installSoundKit();
+  }
+  void TearDown() override {
+    removeSoundKit();
+    pc::resetDos();
+    pc::setDosCurrentDirectory(".");
+    std::filesystem::remove_all(root_);
+  }
+
+  void writeFile(const std::string& name, const std::string& content) const {
+    std::ofstream(root_ + "/" + name, std::ios::binary) << content;
+  }
+
+  // The machine's order: the samples up to each timer interrupt, then the interrupt.
+  void runTicks(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      ++tick_;
+      pc::renderAudioUntil(host_.time + tick_ * kClocksPerTick);
+      soundTick();
+    }
+  }
+
+  ListeningHost host_;
+  std::string root_;
+  uint64_t tick_ = 0;
+};
+
+TEST_F(SoundKit, LoadSongGivesTheWholeFileInABlockForFree) {
+  const auto image = writeSong(melody());
+  writeFile("lq3.4", bytes(image));
+  void* loaded = loadSong("LQ3.4");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(std::memcmp(loaded, image.data(), image.size()), 0);
+  std::free(loaded);
+}
+
+TEST_F(SoundKit, LoadSongGivesNothingForFilesItCannotPlay) {
+  auto badOffset = writeSong(melody());
+  putWord(badOffset, songfield::kMusicOffset, 0x7FFF);
+  const std::string good = bytes(writeSong(melody()));
+  const struct {
+    const char* what;
+    std::string content;  // empty: no file
+  } cases[] = {
+      {"missing", ""},
+      {"not a song", "MZ this is a program"},
+      {"truncated", good.substr(0, good.size() - 6)},
+      {"bad music offset", bytes(badOffset)},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(root_ + "/song.cmf");
+    if (!c.content.empty()) writeFile("song.cmf", c.content);
+    EXPECT_EQ(loadSong("song.cmf"), nullptr) << c.what;
+  }
+}
+
+TEST_F(SoundKit, StartGivesZeroWithoutAMusicCard) {
+  pc::setMusicCardPresent(false);
+  EXPECT_EQ(detectMusic(), 0);
+  EXPECT_EQ(startSoundKit(), 0);
+  pc::setMusicCardPresent(true);
+  EXPECT_NE(detectMusic(), 0);
+  EXPECT_NE(startSoundKit(), 0);
+}
+
+TEST_F(SoundKit, ASongIsHeardInTheMachinesAudioAndStopsAndResumes) {
+  ASSERT_NE(startSoundKit(), 0);
+  useExternalClock();
+  writeFile("lq3.4", bytes(writeSong(melody())));
+  void* image = loadSong("lq3.4");
+  ASSERT_EQ(setSong(image), 1);
+  std::free(image);  // the kit keeps no hold on it
+  EXPECT_NE(pc::inspectJson().find("\"songName\": \"lq3.4\""), std::string::npos);
+  EXPECT_NE(pc::inspectJson().find("\"songPlaying\": 1"), std::string::npos);
+
+  runTicks(34);  // into the second note
+  stopSong();
+  EXPECT_NE(pc::inspectJson().find("\"songPlaying\": 0"), std::string::npos);
+  const std::size_t stoppedAt = host_.heard.size();
+  runTicks(50);
+  EXPECT_LT(peak(host_.heard, stoppedAt + kSamplesPerTick, host_.heard.size()), 20) << "silent within a tick";
+  resumeSong();
+  runTicks(40);
+
+  const auto starts = onsets(host_.heard, 300);
+  ASSERT_EQ(starts.size(), 4u);
+  const uint8_t keys[] = {72, 76, 79, 84};  // the third note follows the second: no new start
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NEAR(frequency(host_.heard, starts[i] + 480, 4800), keyFrequency(keys[i]), keyFrequency(keys[i]) * 0.01);
+  EXPECT_NEAR(double(starts[2] - stoppedAt), (50 + 14) * double(kSamplesPerTick), kSamplesPerTick);
+}
+
+TEST_F(SoundKit, SetSongTakesOnlyAnImageItLoaded) {
+  ASSERT_NE(startSoundKit(), 0);
+  const auto image = writeSong(melody());
+  EXPECT_EQ(setSong(image.data()), 0);
+  EXPECT_EQ(setSong(nullptr), 0);
+}
+
+TEST_F(SoundKit, TicksAndStopsWithoutASongAreHarmless) {
+  ASSERT_NE(startSoundKit(), 0);
+  useExternalClock();
+  stopSong();
+  resumeSong();
+  runTicks(10);
+  EXPECT_EQ(peak(host_.heard, 0, host_.heard.size()), 0);
+}
+
+}  // namespace
