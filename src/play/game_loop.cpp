@@ -29,8 +29,6 @@ namespace {
 
 constexpr uint32_t kDemoSeed = 200;
 
-enum class Frame { next, leave };
-
 // A demo replays as recorded only from the same seed and a fresh load.
 void startRequestedLevel() {
   if (demoMode) {
@@ -47,11 +45,12 @@ void enterExitIfOpen() {
   if (exitState != 0 && standsInExit(heroCol, heroRow)) exitState = 2;
 }
 
-// Steps 6 on of a frame whose time has come.
-Frame runFrame() {
+}  // namespace
+
+bool playFrame() {
   FrameClock = 0;
   const int16_t startY = heroY;
-  if (!moveHero()) return Frame::next;  // the level-complete sequence took the frame
+  if (!moveHero()) return true;  // the level-complete sequence took the frame
   enterExitIfOpen();
   bool drawn = true;
   if (heroRow >= levelHeight) {
@@ -66,7 +65,7 @@ Frame runFrame() {
     updateActors();
     renderFrame();
     if (exitState == 2) {
-      if (!exitSequence()) return Frame::leave;
+      if (!exitSequence()) return false;
     } else {
       gfx::showPage(drawnPage);
     }
@@ -74,13 +73,11 @@ Frame runFrame() {
   if (heroCaught) {
     levelStartRequest = 1;
     playCaught();
-    if (demoMode) return Frame::leave;
+    if (demoMode) return false;
   }
   ++demoFrame;
-  return Frame::next;
+  return true;
 }
-
-}  // namespace
 
 void gameLoop() {
   heroFacing = 0;
@@ -106,7 +103,7 @@ void gameLoop() {
       fadeToBlack();
       return;
     }
-    if (runFrame() == Frame::leave) return;
+    if (!playFrame()) return;
   }
 }
 
