@@ -12,7 +12,9 @@ tools::LevelFile compilePlayLevel(const PlayLevel& level) {
          << "murkle 30 3  32 3  34 3\n"
          << "bucket 18 0\n"
          << "letter 0 0  1 0  2 0  3 0  4 0  5 0  6 0\n"
-         << "frame 0 2 0  1 5 0  2 8 0  3 11 0  4 14 0  5 17 0  6 20 0\n";
+         << "frame";
+  for (int k = 0; k < 7; ++k) source << " " << k << " " << 2 + 3 * k << " " << level.frameRow;
+  source << "\n";
   for (const tools::Spot& book : level.books) source << "book " << book.column << " " << book.row << "\n";
   source << "tile . none ....\n"
          << "tile = 1 ssss\n"

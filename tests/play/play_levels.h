@@ -13,6 +13,7 @@ struct PlayLevel {
   tools::Spot hero;              // cells: his left edge, his feet on the bottom of this row
   tools::Spot exit{30, 13};      // cells
   std::vector<tools::Spot> books = {};
+  int frameRow = 0;  // the frames' top cells, in a row from column 2 on, 3 apart
 };
 
 tools::LevelFile compilePlayLevel(const PlayLevel& level);

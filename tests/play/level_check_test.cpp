@@ -1,0 +1,122 @@
+// The level checker on the shipped levels and on levels made to fail it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "level_reach.h"
+#include "play_levels.h"
+#include "text_source.h"
+
+namespace {
+
+std::string buildDir() {
+  const char* dir = std::getenv("LQ_BUILD_DIR");
+  return dir ? dir : ".";
+}
+
+TEST(LevelCheck, EveryShippedLevelHasItsFramesAndExitInReach) {
+  int levels = 0;
+  for (const char* episode : {"lq3", "lq2"}) {
+    const std::filesystem::path data = buildDir() + "/data/" + episode;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(std::string(episode) + ".S", 0) != 0) continue;
+      ++levels;
+      const tools::LevelFile level = tools::decodeLevelFile(tools::readBinaryFile(entry.path().string()), name);
+      const levelcheck::Reach reach = levelcheck::findReach(level);
+      for (int code = 0; code < 7; ++code) EXPECT_TRUE(reach.frames[code]) << name << " frame " << code;
+      EXPECT_TRUE(reach.exit) << name;
+      for (int i = 0; i < 7; ++i)
+        if (!reach.letters[i]) std::printf("warning: %s letter spot %d out of reach\n", name.c_str(), i);
+      for (std::size_t i = 0; i < reach.books.size(); ++i)
+        if (!reach.books[i]) std::printf("warning: %s book %zu out of reach\n", name.c_str(), i);
+      for (std::size_t i = 0; i < reach.buckets.size(); ++i)
+        if (!reach.buckets[i]) std::printf("warning: %s bucket %zu out of reach\n", name.c_str(), i);
+    }
+  }
+  EXPECT_GE(levels, 6);
+}
+
+struct ReachCase {
+  const char* name;
+  PlayLevel level;
+  bool frames, exit, letters;
+};
+
+class LevelReach : public testing::TestWithParam<ReachCase> {};
+
+// The floor is the bottom tile row; the hero's touch reaches five rows above
+// his feet and nine more with a jump.
+TEST_P(LevelReach, FramesLettersAndExitAsTheHeroCanGo) {
+  const ReachCase& c = GetParam();
+  const levelcheck::Reach reach = levelcheck::findReach(compilePlayLevel(c.level));
+  for (int code = 0; code < 7; ++code) EXPECT_EQ(reach.frames[code], c.frames) << code;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(reach.letters[i], c.letters) << i;
+  EXPECT_EQ(reach.exit, c.exit);
+}
+
+std::vector<std::string> walledRight() {  // a wall from floor to top at tile column 10
+  std::vector<std::string> map = flatMap();
+  for (int row = 0; row < 9; ++row) map[row][10] = '=';
+  return map;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelReach,
+    testing::Values(ReachCase{"FramesLowEnough", {flatMap(), {5, 17}, {30, 13}, {}, 12}, true, true, false},
+                    ReachCase{"FramesAtTheTopOutOfReach", {flatMap(), {5, 17}, {30, 13}, {}, 0}, false, true, false},
+                    ReachCase{"ExitBehindAWall", {walledRight(), {5, 17}, {30, 13}, {}, 0}, false, false, false}),
+    [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+
+struct CheckerRun {
+  int code;
+  std::string output;
+};
+
+CheckerRun runChecker(const std::string& file) {
+  const std::string command = buildDir() + "/tools/levelcheck/levelcheck '" + file + "' 2>&1";
+  CheckerRun run{-1, ""};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
+  return run;
+}
+
+std::string writeLevel(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const std::string path = (std::filesystem::temp_directory_path() / ("levelcheck_" + name)).string();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+TEST(LevelCheckTool, FailsOnAFrameOutOfReachWarnsOnItemsAndRefusesABadFile) {
+  const std::string good =
+      writeLevel("good", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 12})));
+  const std::string high =
+      writeLevel("high", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 0})));
+  const std::string bad = writeLevel("bad", {1, 2, 3});
+
+  CheckerRun run = runChecker(good);
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("warning: letter 0 at tile 0,0 out of reach"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("frame 6 reached"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("exit reached"), std::string::npos) << run.output;
+
+  run = runChecker(high);
+  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_NE(run.output.find("error: frame 0 out of reach"), std::string::npos) << run.output;
+
+  run = runChecker(bad);
+  EXPECT_EQ(run.code, 2) << run.output;
+  for (const std::string& path : {good, high, bad}) std::filesystem::remove(path);
+}
+
+}  // namespace
