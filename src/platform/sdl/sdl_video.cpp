@@ -30,7 +30,13 @@ bool sameText(const std::array<TextCell, kTextColumns * kTextRows>& a,
   });
 }
 
-bool blinkPhase(const DisplayMemory& memory) { return memory.refreshCount / kBlinkRefreshes % 2 == 0; }
+// The phase of the blinking text; always on while no cell blinks, so that a
+// still text screen is not drawn again at every change of phase.
+bool blinkPhase(const DisplayMemory& memory) {
+  const bool anyBlinking =
+      std::any_of(memory.text.begin(), memory.text.end(), [](const TextCell& cell) { return cell.attribute & 0x80; });
+  return !anyBlinking || memory.refreshCount / kBlinkRefreshes % 2 == 0;
+}
 
 }  // namespace
 
