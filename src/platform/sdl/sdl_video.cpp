@@ -41,11 +41,9 @@ bool blinkPhase(const DisplayMemory& memory) {
 }  // namespace
 
 void SdlVideo::close() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (picture_) SDL_DestroyTexture(picture_);
+  texturesLost();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  enlarged_ = picture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -87,6 +85,13 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
   }
   SDL_ShowCursor(SDL_DISABLE);
   return true;
+}
+
+void SdlVideo::texturesLost() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  if (picture_) SDL_DestroyTexture(picture_);
+  enlarged_ = picture_ = nullptr;
+  dirty_ = true;
 }
 
 void SdlVideo::toggleFullscreen() {
