@@ -4,6 +4,7 @@
 
 #include "devices/action_flags.h"
 #include "devices/timer.h"
+#include "levels/levels.h"
 #include "menus/game_settings.h"
 #include "platform/dos.h"
 #include "play/game_loop.h"
@@ -24,6 +25,7 @@ void resetProgram() {
   resetSprites();
   resetResident();
   resetGameLoop();
+  resetLevels();
 }
 
 void inspectProgram() {
@@ -33,6 +35,7 @@ void inspectProgram() {
   inspectCommandLine();
   inspectShutdown();
   inspectSplash();
+  inspectLevels();
 }
 
 void runProgram(const std::vector<std::string>& arguments) {

@@ -30,16 +30,20 @@ bool sameText(const std::array<TextCell, kTextColumns * kTextRows>& a,
   });
 }
 
-bool blinkPhase(const DisplayMemory& memory) { return memory.refreshCount / kBlinkRefreshes % 2 == 0; }
+// The phase of the blinking text; always on while no cell blinks, so that a
+// still text screen is not drawn again at every change of phase.
+bool blinkPhase(const DisplayMemory& memory) {
+  const bool anyBlinking =
+      std::any_of(memory.text.begin(), memory.text.end(), [](const TextCell& cell) { return cell.attribute & 0x80; });
+  return !anyBlinking || memory.refreshCount / kBlinkRefreshes % 2 == 0;
+}
 
 }  // namespace
 
 void SdlVideo::close() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (picture_) SDL_DestroyTexture(picture_);
+  texturesLost();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  enlarged_ = picture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -81,6 +85,13 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
   }
   SDL_ShowCursor(SDL_DISABLE);
   return true;
+}
+
+void SdlVideo::texturesLost() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  if (picture_) SDL_DestroyTexture(picture_);
+  enlarged_ = picture_ = nullptr;
+  dirty_ = true;
 }
 
 void SdlVideo::toggleFullscreen() {

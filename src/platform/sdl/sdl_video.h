@@ -25,6 +25,7 @@ class SdlVideo {
   void show(const DisplayMemory& memory);  // draws only when something visible changed
   void toggleFullscreen();
   void invalidate() { dirty_ = true; }  // the window was exposed or resized
+  void texturesLost();                  // the renderer lost them (a device reset)
 
  private:
   bool sameAsShown(const DisplayMemory& memory, bool blinkOn) const;

@@ -1,0 +1,25 @@
+#include "levels/level_state.h"
+
+int16_t loadedLevel = -1;
+int16_t firstLoad = 1;
+int16_t musicGroup = 0;
+int16_t levelWidth = 0, levelHeight = 0;
+int16_t backgroundColour = 16;
+int16_t backPicture = 0, dropPicture = 0;
+int16_t exitColumn = 0, exitRow = 0;
+int16_t entryColumn = 0, entryRow = 0;
+int16_t scrollX = 0, scrollY = 0;
+int16_t heroX = 0, heroY = 0;
+int16_t startScrollX = 0, startScrollY = 0, startHeroX = 0, startHeroY = 0;
+
+void resetLevelState() {
+  loadedLevel = -1;
+  firstLoad = 1;
+  musicGroup = 0;
+  levelWidth = levelHeight = 0;
+  backgroundColour = 16;
+  backPicture = dropPicture = 0;
+  exitColumn = exitRow = entryColumn = entryRow = 0;
+  scrollX = scrollY = heroX = heroY = 0;
+  startScrollX = startScrollY = startHeroX = startHeroY = 0;
+}

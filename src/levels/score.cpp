@@ -1,0 +1,23 @@
+#include "levels/score.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "kits/graphics/graphics.h"
+
+int32_t score = 0;
+ScorePopupRecord ScorePopup;
+
+void drawScore() {
+  char digits[12];
+  std::snprintf(digits, sizeof digits, "%ld", static_cast<long>(score));
+  gfx::setActivePage(5);
+  gfx::setBackColor(3);
+  gfx::setColor(0);
+  gfx::drawText(93 - 4 * static_cast<int>(std::strlen(digits)), 19, digits);
+}
+
+void resetScore() {
+  score = 0;
+  ScorePopup = {};
+}

@@ -1,0 +1,58 @@
+#include "levels/word_art.h"
+
+#include <cstring>
+#include <string>
+
+#include "kits/graphics/graphics.h"
+#include "levels/picture_or_stop.h"
+#include "levels/words.h"
+#include "shell/episode.h"
+#include "shell/resident.h"
+
+namespace {
+
+constexpr int kArtPage = 4;
+constexpr int kListPage = 6;
+
+struct Box {
+  int x1, y1, x2, y2;
+};
+
+// Two columns, of four boxes and of three.
+Box wordBox(int i) {
+  const int x1 = i % 2 == 0 ? 168 : 240, y1 = 18 * (i / 2);
+  return {x1, y1, x1 + 71, y1 + 17};
+}
+
+void drawWordBox(int i) {
+  const Box box = wordBox(i);
+  const char* word = WordSlots[i].data();
+  gfx::setActivePage(kArtPage);
+  gfx::setLineStyle(gfx::kSolid, 1);
+  gfx::drawRect(box.x1, box.y1, box.x2, box.y2, gfx::kOutlineAndFill);
+  gfx::drawLine(box.x1, box.y2 - 1, box.x2, box.y2 - 1);
+  gfx::drawLine(box.x1 + 1, box.y1, box.x1 + 1, box.y2);
+  gfx::drawText(box.x1 + 4 + 4 * (kWordLetters - static_cast<int>(std::strlen(word))), box.y1 + 4, word);
+}
+
+}  // namespace
+
+void loadWordArt() {
+  const std::string suffix = std::string(".") + episode().prefix;  // the pictures carry the prefix
+  gfx::setFillStyle(gfx::kSolid, 15);
+  gfx::setColor(0);
+  gfx::setBackColor(15);
+  for (int i = 0; i < kWordCount; ++i) {
+    const std::string word = WordSlots[i].data();
+    showPictureOrStop(pictureLibrary, (word + suffix).c_str(), 24 * i, 0, kArtPage);
+    const std::string second = word.substr(0, kWordLetters) + "2" + suffix;
+    if (gfx::showLibraryPicture(pictureLibrary, second.c_str(), 24 * i, 24, kArtPage) != 0)
+      gfx::copyRect(24 * i, 0, 24 * i + 23, 23, kArtPage, 24 * i, 24, kArtPage);
+    drawWordBox(i);
+  }
+  for (int i = 0; i < kWordCount; ++i) {
+    const Box box = wordBox(i);
+    gfx::copyRect(24 * i, 0, 24 * i + 23, 23, kArtPage, 287, 26 * i + 7, kListPage);
+    gfx::copyRect(box.x1, box.y1, box.x2, box.y2, kArtPage, 200, 26 * i + 10, kListPage);
+  }
+}
