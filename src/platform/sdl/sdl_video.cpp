@@ -84,6 +84,7 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
+  SDL_StopTextInput();  // keys only, as the PC had; no input method in between
   return true;
 }
 
