@@ -113,4 +113,34 @@ TEST(StatusFrame, HasItsPlacesInTheColoursTheProgramWritesOn) {
   }
 }
 
+// The sound panel is put together from two strips of the word list; its
+// lines and cursor are written in black and red on white.
+TEST(HelpPage, LeavesTheSoundPanelPlainWhereItsLinesGo) {
+  for (const char* episode : {"lq3", "lq2"}) {
+    const tools::IndexedPicture page =
+        tools::loadPicture(std::string(LQ_CONTENT_DIR) + "/" + episode + "/main/help.lq.screen");
+    for (int y = 10; y <= 60; ++y)
+      for (int x = 8; x <= 120; ++x) {
+        const int pageY = y < 40 ? y : 152 + (y - 40);
+        ASSERT_EQ(page.at(192 + x, pageY), 15) << episode << " panel " << x << "," << y;
+      }
+  }
+}
+
+// The menu's thirteen lines are written black on white; the two titles lie
+// where start-up cuts them, on the part it paints white afterwards.
+TEST(MenuPage, HasWhiteForTheLinesAndBothTitles) {
+  for (const char* episode : {"lq3", "lq2"}) {
+    const tools::IndexedPicture page =
+        tools::loadPicture(std::string(LQ_CONTENT_DIR) + "/" + episode + "/main/menu.lq.screen");
+    for (int y = 28; y <= 169; ++y)
+      for (int x = 6; x <= 191; ++x) {
+        if (x >= 20 && x <= 175 && y >= 94 && y <= 152) continue;
+        ASSERT_EQ(page.at(x, y), 15) << episode << " " << x << "," << y;
+      }
+    for (const Cut& title : {Cut{"", 26, 94, 171, 119}, Cut{"", 26, 127, 171, 152}})
+      EXPECT_GT(figurePixels(page, title), 0) << episode << " title at y " << title.y1;
+  }
+}
+
 }  // namespace

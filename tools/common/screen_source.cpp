@@ -97,12 +97,12 @@ class Painter {
       line(ax, ay, bx, by, 1, colour);
     }
   }
-  void place(const IndexedPicture& picture, int x, int y, int scale, int clear, bool flip) {
+  void place(const IndexedPicture& picture, int x, int y, int scale, unsigned clear, bool flip) {
     for (int py = 0; py < picture.height * scale; ++py)
       for (int px = 0; px < picture.width * scale; ++px) {
         const int sx = flip ? picture.width - 1 - px / scale : px / scale;
         const int colour = picture.at(sx, py / scale);
-        if (colour != clear) point(x + px, y + py, colour);
+        if (!(clear & (1u << colour))) point(x + px, y + py, colour);
       }
   }
 
@@ -213,11 +213,12 @@ class ScreenReader {
     }
   }
 
-  // place FILE X Y [scale N] [clear C] [flip]
+  // place FILE X Y [scale N] [clear C]... [flip]: every colour named by clear is left out.
   void place(const std::vector<Word>& words) {
     if (words.size() < 4)
       throw SourceError(words[0].place, "\"place\" takes a file, X Y and perhaps scale N, clear C, flip");
-    int scale = 1, clear = -1;
+    int scale = 1;
+    unsigned clear = 0;
     bool flip = false;
     for (std::size_t i = 4; i < words.size(); ++i) {
       if (words[i].text == "flip") {
@@ -226,7 +227,7 @@ class ScreenReader {
         if (words[i].text == "scale")
           scale = static_cast<int>(number(words[i + 1], 1, 8, "a scale"));
         else
-          clear = colour(words[i + 1]);
+          clear |= 1u << colour(words[i + 1]);
         ++i;
       } else {
         throw SourceError(words[i].place, "expected scale N, clear C or flip, not \"" + words[i].text + "\"");
