@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_video.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "platform/sdl/sdl_layout.h"
