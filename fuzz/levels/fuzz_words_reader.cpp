@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "levels/words.h"
@@ -16,12 +17,18 @@
 
 namespace {
 
+std::string directory;
+
+void removeDirectory() { std::filesystem::remove_all(directory); }
+
 std::string prepare() {
   residentMemory.scratch = allocateBlock(kScratchBufferSize);
-  char directory[] = "/tmp/lq_fuzz_words_XXXXXX";
-  if (!mkdtemp(directory)) std::abort();
+  char pattern[] = "/tmp/lq_fuzz_words_XXXXXX";
+  if (!mkdtemp(pattern)) std::abort();
+  directory = pattern;
+  std::atexit(removeDirectory);
   pc::setDosCurrentDirectory(directory);
-  return std::string(directory) + "/lq3.3";
+  return directory + "/lq3.3";
 }
 
 }  // namespace

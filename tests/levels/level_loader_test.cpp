@@ -8,6 +8,7 @@
 #include "levels/level_grids.h"
 #include "levels/level_state.h"
 #include "levels/level_tables.h"
+#include "levels/score.h"
 #include "levels/secret_word.h"
 #include "levels/title_card.h"
 #include "levels/words.h"
@@ -375,6 +376,45 @@ TEST_F(LoaderTest, ADemoKeepsItsWordsAndFixesTheMurklesKinds) {
     EXPECT_STREQ(WordSlots[0].data(), c.readsWords ? "cat" : "ant") << c.demo << "/" << c.firstLoad;
     EXPECT_EQ(wordsOffset, c.readsWords ? 28 : 0) << c.demo << "/" << c.firstLoad;
     for (int i = 0; c.demo && i < murkleStartCount; ++i) EXPECT_EQ(MurkleTable[i].kind, i % 4);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, StatusFrameShowsTheScoreAndTheSecretWordButOnHard) {
+  struct Case {
+    int16_t difficulty;
+    int32_t score;
+    bool wordShown;
+  };
+  for (const Case& c : {Case{0, 7, true}, Case{1, 12345, true}, Case{2, 40, false}}) {
+    SCOPED_TRACE(c.difficulty);
+    GameSettings.difficulty = c.difficulty;
+    score = c.score;
+    gfx::clearPage(9, 5);
+    loadedLevel = -1;
+    loadLevel();
+    const int digits = static_cast<int>(std::to_string(c.score).size());
+    auto count = [this](int colour, int x1, int y1, int x2, int y2) {
+      int n = 0;
+      for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += pagePixel(5, x, y) == colour;
+      return n;
+    };
+    // The digits in colour 0 on back colour 3, centred on x 93, and nothing beside them.
+    const int left = 93 - 4 * digits, right = 93 + 4 * digits - 1;
+    EXPECT_GT(count(0, left, 19, right, 26), 0);
+    EXPECT_GT(count(3, left, 19, right, 26), 0);
+    EXPECT_EQ(count(9, left, 19, right, 26), 0);
+    EXPECT_EQ(pagePixel(5, left - 1, 22), 9);
+    EXPECT_EQ(pagePixel(5, right + 1, 22), 9);
+    // The bottom line: the saved blank line, then the word in colour 11.
+    EXPECT_EQ(secretWordX, 160 - 4 * secretLength);
+    EXPECT_EQ(count(9, 0, 184, 319, 199), 0);
+    EXPECT_EQ(count(11, secretWordX, 188, secretWordX + 8 * secretLength - 1, 195) > 0, c.wordShown);
+    EXPECT_EQ(count(11, 0, 184, 319, 199), count(11, secretWordX, 188, secretWordX + 8 * secretLength - 1, 195));
   }
 }
 

@@ -61,6 +61,18 @@ TEST_F(LevelSongTest, EachGroupOfThreeLevelsHasItsSong) {
   }
 }
 
+TEST_F(LevelSongTest, ALevelNumberOutsideTheEpisodeStillPicksOneOfTheSongs) {
+  for (int level : {-4, -1, 20, 32767}) {
+    play(level);
+    EXPECT_EQ(levelIndex, 0) << level;
+    EXPECT_GE(musicGroup, 0) << level;
+    EXPECT_LE(musicGroup, 2) << level;
+    const std::string song = inspected("songName");
+    EXPECT_TRUE(song == "\"lq3.4\"" || song == "\"lq3.5\"" || song == "\"lq3.6\"") << level << ": " << song;
+    loadedLevel = -1;
+  }
+}
+
 TEST_F(LevelSongTest, WithoutAllSoundTheNewSongWaitsStopped) {
   GameSettings.soundMode = 1;
   play(2);

@@ -115,8 +115,10 @@ class SdlHost final : public Host {
           video_.invalidate();
         return;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
         video_.invalidate();
+        return;
+      case SDL_RENDER_DEVICE_RESET:
+        video_.texturesLost();
         return;
       default:
         gamepad_.handle(event);

@@ -1,0 +1,237 @@
+// The play loop on small levels: speed keys, the slime refill, the level
+// warp, a fall out of the level, the exit with its bonus, demo playback.
+#include "play/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "devices/action_flags.h"
+#include "devices/keyboard.h"
+#include "devices/timer.h"
+#include "level_fixture.h"
+#include "levels/level_state.h"
+#include "levels/match_state.h"
+#include "levels/touch_frames.h"
+#include "levels/words.h"
+#include "menus/game_settings.h"
+#include "play/demo_mode.h"
+#include "play/demo_playback.h"
+#include "play/hero_motion.h"
+#include "play/hero_state.h"
+#include "play/hot_keys.h"
+#include "play/play_state.h"
+#include "play/random_numbers.h"
+#include "play_levels.h"
+#include "shell/resident.h"
+#include "world/slime_supply.h"
+
+namespace {
+
+class GameLoopTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    installKeyboard();
+    residentMemory.demoInput = allocateBlock(kDemoInputSize);
+    resetGameLoop();
+    GameSettings.frameDelay = 8;
+  }
+  void startOn(const PlayLevel& level, int index = 0) {
+    writeLevel(index, compilePlayLevel(level));
+    levelIndex = static_cast<int16_t>(index);
+    startLevel();
+  }
+  // Keys typed one after another from now on.
+  void typeFromNow(const std::vector<std::string>& keys) {
+    double at = exitSeconds() + 0.2;
+    for (const std::string& key : keys) {
+      host.pressAt(at, key);
+      at += 0.1;
+    }
+  }
+  // Whether the rectangle of the page holds the colour.
+  bool holdsColour(int page, int x1, int y1, int x2, int y2, int colour) const {
+    for (int y = std::max(y1, 0); y <= std::min(y2, 199); ++y)
+      for (int x = std::max(x1, 0); x <= std::min(x2, 319); ++x)
+        if (pagePixel(page, x, y) == colour) return true;
+    return false;
+  }
+};
+
+struct SpeedCase {
+  uint16_t delay;
+  bool faster;
+  uint16_t expected;
+};
+
+TEST_F(GameLoopTest, SpeedKeysStepTheFrameDelayButNeverBelowNothingNorPastTheTop) {
+  for (const SpeedCase& c : {SpeedCase{0, true, 0}, SpeedCase{8, true, 7}, SpeedCase{8, false, 9},
+                             SpeedCase{0, false, 1}, SpeedCase{65535, false, 65535}}) {
+    GameSettings.frameDelay = c.delay;
+    (c.faster ? ActionFlags.faster : ActionFlags.slower) = 1;
+    EXPECT_EQ(pollHotKeys(), HotKeyResult::play);
+    EXPECT_EQ(GameSettings.frameDelay, c.expected) << c.delay << (c.faster ? " faster" : " slower");
+    EXPECT_EQ(ActionFlags.faster | ActionFlags.slower, 0);
+  }
+}
+
+TEST_F(GameLoopTest, OHeldWithSFillsTheSlimeAndSAloneOpensTheSoundMenu) {
+  startOn({flatMap(), {5, 17}});
+  GameSettings.soundMode = 2;
+  slimeUsed = 4;
+  ActionFlags.refillKey = 1;
+  ActionFlags.sound = 1;
+  EXPECT_EQ(pollHotKeys(), HotKeyResult::again);
+  EXPECT_EQ(slimeUsed, 0);
+  EXPECT_EQ(ActionFlags.sound, 0);
+  EXPECT_EQ(pagePixel(5, 40, 21), 13);  // the meter full again
+  EXPECT_EQ(GameSettings.soundMode, 2);
+
+  slimeUsed = 4;
+  ActionFlags.refillKey = 0;
+  ActionFlags.sound = 1;
+  typeFromNow({"3"});  // the menu's "All off"
+  EXPECT_EQ(pollHotKeys(), HotKeyResult::play);
+  EXPECT_EQ(slimeUsed, 4);
+  EXPECT_EQ(GameSettings.soundMode, 0);
+}
+
+struct WarpCase {
+  std::vector<std::string> keys;  // typed while X and K are held; Return ends
+  int16_t level, request;
+};
+
+TEST_F(GameLoopTest, XAndKHeldTakeALevelNumberFromOneToTwenty) {
+  for (const WarpCase& c :
+       {WarpCase{{"7", "Return"}, 6, 1}, WarpCase{{"2", "0", "Return"}, 19, 1}, WarpCase{{"0", "7", "Return"}, 6, 1},
+        WarpCase{{"0", "Return"}, 3, 0}, WarpCase{{"2", "1", "Return"}, 3, 0}, WarpCase{{"A", "Return"}, 3, 0},
+        WarpCase{{"Return"}, 3, 0}, WarpCase{{"7", "A", "Return"}, 6, 1}}) {
+    levelIndex = 3;
+    levelStartRequest = 0;
+    ActionFlags.warpKeyA = ActionFlags.warpKeyB = 1;
+    typeFromNow(c.keys);
+    EXPECT_EQ(pollHotKeys(), HotKeyResult::play);
+    EXPECT_EQ(levelIndex, c.level) << c.keys[0];
+    EXPECT_EQ(levelStartRequest, c.request) << c.keys[0];
+    EXPECT_EQ(ActionFlags.warpKeyA | ActionFlags.warpKeyB, 0);
+  }
+}
+
+TEST_F(GameLoopTest, ALevelNumberLongerThanTheBufferIsReadToItsEndAndIgnored) {
+  host.closeAt = UINT64_MAX;  // the typing takes a while
+  levelIndex = 3;
+  std::vector<std::string> keys(kScratchBufferSize + 100, "1");
+  keys.push_back("Return");
+  ActionFlags.warpKeyA = ActionFlags.warpKeyB = 1;
+  double at = exitSeconds() + 0.1;
+  for (const std::string& key : keys) host.pressAt(at += 0.06, key);
+  levelWarp();
+  EXPECT_EQ(levelIndex, 3);
+  EXPECT_EQ(levelStartRequest, 0);
+  EXPECT_EQ(leadingNumber("99999999999999999999"), 0);
+  EXPECT_EQ(leadingNumber("12abc"), 12);
+}
+
+TEST_F(GameLoopTest, WalkingOutOfTheBottomRestartsTheLevelWithoutDrawing) {
+  std::vector<std::string> map = flatMap();
+  map[9].replace(2, 2, "..");  // a hole under cells 4 to 7
+  startOn({map, {5, 17}});
+  ASSERT_EQ(heroRow, 18);
+  ASSERT_EQ(heroCaught, 0);
+  int pageBefore = drawnPage;
+  for (int frame = 0; frame < 4 && !heroCaught; ++frame) {
+    pageBefore = drawnPage;
+    const int16_t y = heroY;
+    ASSERT_TRUE(playFrame());
+    if (heroCaught) {
+      EXPECT_EQ(heroRow, levelHeight);
+      EXPECT_EQ(heroY, y);  // one row down, then back up by 8
+    }
+  }
+  EXPECT_EQ(heroCaught, 1);
+  EXPECT_EQ(levelStartRequest, 1);
+  EXPECT_EQ(drawnPage, pageBefore);  // nothing drawn in that frame
+}
+
+TEST_F(GameLoopTest, TheExitShowsTheBonusOnlyWhenNoSlimeWasPoured) {
+  for (int poured = 0; poured < 2; ++poured) {
+    resetGameLoop();
+    startOn({flatMap(), {31, 17}, {30, 13}});  // his left collision column 30 is the exit's
+    exitState = 1;
+    slimeUsedThisLevel = static_cast<int16_t>(poured);
+    ASSERT_TRUE(playFrame());
+    EXPECT_EQ(exitState, 2);
+    EXPECT_EQ(levelIndex, 1);
+    EXPECT_EQ(levelStartRequest, 2);
+    const int ex = 8 * exitColumn + 16 - 8 * scrollX, ey = 8 * exitRow + 32 - 8 * scrollY;
+    EXPECT_EQ(holdsColour(drawnPage, ex, ey, ex + 23, ey + 7, 14), poured == 0) << "500";
+    EXPECT_EQ(holdsColour(drawnPage, ex - 20, ey - 8, ex + 43, ey - 1, 14), poured == 0) << "Bonus #2";
+  }
+}
+
+TEST_F(GameLoopTest, AClosedExitIsWalkedPast) {
+  startOn({flatMap(), {31, 17}, {30, 13}});
+  ASSERT_TRUE(playFrame());
+  EXPECT_EQ(exitState, 0);
+  EXPECT_EQ(levelIndex, 0);
+}
+
+class DemoTest : public GameLoopTest {
+ protected:
+  void record(const std::vector<uint8_t>& bytes) {
+    std::memset(demoInput(), 0, kDemoInputSize);
+    std::memcpy(demoInput(), bytes.data(), bytes.size());
+    writeLevel(0, compilePlayLevel({flatMap(), {5, 17}}));
+    readWords();  // a demo plays on the words there are
+    demoMode = 1;
+    ActionFlags.anyKey = 0;
+  }
+};
+
+TEST_F(DemoTest, TheRecordingMovesTheHeroUntilItsEndBit) {
+  record({kDemoRight, kDemoRight, kDemoRight, kDemoRight | kDemoUp, kDemoEnd | kDemoLeft});
+  gameLoop();
+  EXPECT_EQ(demoFrame, 4);
+  EXPECT_EQ(heroCol, 4 + 4);
+  EXPECT_EQ(heroRow, 17);  // the last byte jumped
+  EXPECT_EQ(heroFacing, 0);
+  EXPECT_EQ(questionShift, 3);
+  EXPECT_EQ(pictureShift, 2);
+}
+
+TEST_F(DemoTest, AKeyEndsItAtTheNextFrame) {
+  record(std::vector<uint8_t>(100, kDemoRight));
+  host.pressAt(exitSeconds() + 1.0, "Space");
+  gameLoop();
+  EXPECT_GT(demoFrame, 5);
+  EXPECT_LT(demoFrame, 20);  // 12 frames a second
+}
+
+TEST_F(DemoTest, WithoutAnEndBitItStopsAtTheEndOfItsBuffer) {
+  record({});
+  GameSettings.frameDelay = 0;
+  gameLoop();
+  EXPECT_EQ(demoFrame, kDemoInputSize);
+}
+
+TEST_F(DemoTest, ItReplaysTheSameEveryTime) {
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < 60; ++i) bytes.push_back(i % 7 == 0 ? kDemoUp : kDemoRight);
+  bytes.push_back(kDemoEnd);
+  std::vector<int> first;
+  for (int run = 0; run < 2; ++run) {
+    record(bytes);
+    seedRandom(static_cast<uint32_t>(run + 17));  // the time of day differs
+    gameLoop();
+    std::vector<int> seen = {heroCol, heroRow, heroFrame, demoFrame, randomValue()};
+    if (run == 0)
+      first = seen;
+    else
+      EXPECT_EQ(seen, first);
+  }
+}
+
+}  // namespace
