@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kHard = 2, kMedium = 1, kEasy = 0;
+constexpr int kHard = 2, kEasy = 0;
 constexpr uint8_t kSolid = 's', kLadder = 't', kEmpty = ' ';
 
 using MurkleTest = ActorsTest;
