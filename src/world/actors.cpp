@@ -12,7 +12,6 @@
 #include "world/fallers.h"
 #include "world/miss_mark.h"
 #include "world/murkles.h"
-#include "world/render_state.h"
 #include "world/slime.h"
 
 namespace {
@@ -67,15 +66,13 @@ void updateActors() {
 
 void resetActors() { resetSlime(); }
 
+// murkleCount, pouring and the miss mark's frames are registered where they live.
 void inspectActors() {
-  inspectNumber("murkleCount", &murkleCount);
   inspectNumber("fallerCount", &fallerCount);
   inspectTables();
   inspectNumber("slimeUsed", &slimeUsed);
   inspectNumber("slimeCooldown", &slimeCooldown);
   inspectNumber("slimeUsedThisLevel", &slimeUsedThisLevel);
-  inspectNumber("pouring", &pouring);
   inspectNumber("MissMark.column", &MissMark.column);
   inspectNumber("MissMark.row", &MissMark.row);
-  inspectNumber("MissMark.framesLeft", &MissMark.framesLeft);
 }

@@ -4,6 +4,7 @@
 #include "levels/difficulty.h"
 #include "levels/level_grids.h"
 #include "levels/level_state.h"
+#include "levels/levels.h"
 #include "platform/inspect.h"
 #include "play/demo_mode.h"
 #include "play/hero_motion.h"
@@ -12,6 +13,7 @@
 #include "world/actors.h"
 #include "world/murkles.h"
 #include "world/slime.h"
+#include "world/world.h"
 
 namespace {
 
@@ -314,7 +316,8 @@ TEST_F(MurkleTest, SameRunTwiceGivesTheSameState) {
     return pc::inspectJson();
   };
   pc::clearInspect();
-  inspectActors();
+  inspectLevels();
+  inspectWorld();
   const std::string first = run();
   EXPECT_EQ(run(), first);
   EXPECT_NE(first.find("\"MurkleTable.3.state\": -1"), std::string::npos) << first;
