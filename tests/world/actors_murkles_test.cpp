@@ -4,7 +4,6 @@
 #include "levels/difficulty.h"
 #include "levels/level_grids.h"
 #include "levels/level_state.h"
-#include "levels/levels.h"
 #include "platform/inspect.h"
 #include "play/demo_mode.h"
 #include "play/hero_motion.h"
@@ -316,8 +315,8 @@ TEST_F(MurkleTest, SameRunTwiceGivesTheSameState) {
     return pc::inspectJson();
   };
   pc::clearInspect();
-  inspectLevels();
-  inspectWorld();
+  inspectWorld();  // the words and the secret word change from load to load
+  pc::inspectNumber("murkleCount", [] { return murkleCount; });
   const std::string first = run();
   EXPECT_EQ(run(), first);
   EXPECT_NE(first.find("\"MurkleTable.3.state\": -1"), std::string::npos) << first;
