@@ -5,7 +5,14 @@
 extern int16_t levelIndex;  // the level being played, from 0
 extern int16_t drawnPage;   // the display page last drawn and shown
 
+// Resets the level's play state and loads levelIndex.
 void startLevel();
+// One game frame whose time has come: the hero's move, the exit and a fall
+// out of the level, what he touches, the actors, the drawing, a catch. Gives
+// false when the play loop is to return (a demo's level is over).
+bool playFrame();
+// Plays until the player quits, or in a demo until the demo ends.
 void gameLoop();
 
 void resetGameLoop();
+void inspectGameLoop();
