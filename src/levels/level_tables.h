@@ -29,7 +29,8 @@ struct Faller {
   int16_t column = 0;
   int16_t topRow = 0;  // two rows above the file's top row
   int16_t bottomRow = 0;
-  int16_t row = 0;  // where it is now
+  int16_t row = 0;    // where it is now
+  int16_t state = 0;  // 0 forming, 1 falling, 2 has hit the hero; kept across level loads
 };
 
 // A book or bucket: its tile, and the sheet square that lies under it.

@@ -4,6 +4,14 @@
 
 extern int32_t score;  // kept across levels
 
+// What each award is worth, with the text the floating score shows.
+struct PointValue {
+  int16_t points;
+  const char* text;
+};
+enum Award { kItemAward, kMurkleAward, kMatchAward, kSecretWordAward, kBonusAward };
+inline constexpr PointValue PointValues[] = {{5, "5"}, {10, "10"}, {20, "20"}, {100, "100"}, {500, "500"}};
+
 struct ScorePopupRecord {
   char text[4] = "";
   int16_t column = 0, row = 0;  // cells

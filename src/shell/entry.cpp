@@ -8,12 +8,14 @@
 #include "menus/game_settings.h"
 #include "platform/dos.h"
 #include "play/game_loop.h"
+#include "play/hero_state.h"
 #include "shell/command_line.h"
 #include "shell/resident.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
 #include "shell/sprites.h"
 #include "shell/startup.h"
+#include "world/world.h"
 
 void resetProgram() {
   resetActionFlags();
@@ -26,6 +28,8 @@ void resetProgram() {
   resetResident();
   resetGameLoop();
   resetLevels();
+  resetHeroState();
+  resetWorld();
 }
 
 void inspectProgram() {
@@ -36,6 +40,7 @@ void inspectProgram() {
   inspectShutdown();
   inspectSplash();
   inspectLevels();
+  inspectWorld();
 }
 
 void runProgram(const std::vector<std::string>& arguments) {

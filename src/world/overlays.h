@@ -10,3 +10,6 @@ int16_t quitPrompt();
 void helpOverlay();
 // The level's word list, until the next key press.
 void wordsOverlay();
+// "1. All Sound", "2. Music off", "3. All off": the chosen line becomes
+// GameSettings.soundMode, and the speaker and the song follow it at once.
+void soundMenu();

@@ -1,5 +1,3 @@
-#include "world/sound_menu.h"
-
 #include <cstdint>
 
 #include "devices/action_flags.h"
@@ -10,6 +8,7 @@
 #include "menus/key_entry.h"
 #include "play/game_loop.h"
 #include "shell/resident.h"
+#include "world/overlays.h"
 
 namespace {
 

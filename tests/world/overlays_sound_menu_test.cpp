@@ -15,7 +15,7 @@
 #include "sequences_fixture.h"
 #include "shell/resident.h"
 #include "song_writer.h"
-#include "world/sound_menu.h"
+#include "world/overlays.h"
 
 namespace {
 

@@ -35,11 +35,11 @@ void SequenceTest::type(const std::vector<std::string>& keys) {
   }
 }
 
-void SequenceTest::settle() {
+void settle() {
   for (int i = 0; i < 64; ++i) pc::waitForInterrupt();
 }
 
-void SequenceTest::keepScreen(const std::string& moment) const {
+void keepScreen(const std::string& moment) {
   const char* build = std::getenv("LQ_BUILD_DIR");
   const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "shots" / "world";
   std::filesystem::create_directories(folder);

@@ -16,10 +16,6 @@ class SequenceTest : public ::testing::Test {
 
   // Each key pressed and released, in order; one byte arrives per wait.
   void type(const std::vector<std::string>& keys);
-  // Lets the keys still on their way arrive.
-  void settle();
-  // The shown screen as <build>/shots/world/<test>_<moment>.png.
-  void keepScreen(const std::string& moment) const;
   // The colour at (x, y) of a page.
   int pixel(int page, int x, int y) const;
   // True when some pixel of the rectangle on the page has this colour.
@@ -30,3 +26,8 @@ class SequenceTest : public ::testing::Test {
   CaptureHost host;
   std::string directory;
 };
+
+// The shown screen as <build>/shots/world/<test>_<moment>.png.
+void keepScreen(const std::string& moment);
+// Lets the keys still on their way arrive.
+void settle();

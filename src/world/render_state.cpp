@@ -1,0 +1,44 @@
+#include "world/render_state.h"
+
+#include "platform/inspect.h"
+#include "play/game_loop.h"
+#include "world/miss_mark.h"
+
+int16_t animPhase = 0;
+int16_t entryTimer = 0;
+namespace {
+// Staggered, so that the pictures do not all wiggle together.
+constexpr std::array<int16_t, 7> kStartIconTimers = {0, 3, 5, 8, 10, 13, 15};
+}  // namespace
+
+std::array<int16_t, 7> statusIconTimer = kStartIconTimers;
+std::array<int16_t, 7> statusIconFrame;
+int16_t animateStatusIcons = 0;
+int16_t heroVisible = 1;
+int16_t pouring = 0;
+MissMarkRecord MissMark;
+
+void resetRenderState() {
+  animPhase = entryTimer = 0;
+  statusIconTimer = kStartIconTimers;
+  statusIconFrame = {};
+  animateStatusIcons = 0;
+  heroVisible = 1;
+  pouring = 0;
+  MissMark = {};
+}
+
+void inspectRenderState() {
+  struct Number {
+    const char* name;
+    const int16_t* value;
+  };
+  static const Number kNumbers[] = {
+      {"drawnPage", &drawnPage},     {"animPhase", &animPhase}, {"entryTimer", &entryTimer},
+      {"heroVisible", &heroVisible}, {"pouring", &pouring},     {"MissMark.framesLeft", &MissMark.framesLeft},
+  };
+  for (const Number& number : kNumbers) {
+    const int16_t* value = number.value;
+    pc::inspectNumber(number.name, [value] { return *value; });
+  }
+}

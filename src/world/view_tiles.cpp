@@ -1,0 +1,45 @@
+#include "world/view_tiles.h"
+
+#include <algorithm>
+
+#include "kits/graphics/graphics.h"
+#include "levels/level_grids.h"
+#include "levels/level_state.h"
+
+ViewTiles viewTiles() {
+  ViewTiles view;
+  view.halfColumn = scrollX & 1;
+  view.halfRow = scrollY & 1;
+  view.leftColumn = scrollX >> 1;  // rounds down, as the view's cells do
+  view.topRow = scrollY >> 1;
+  view.cellX = kWindowLeft - 8 * scrollX;
+  view.cellY = kWindowTop - 8 * scrollY;
+  // Tiles outside the level, or the grids, are never drawn.
+  view.firstColumn = std::max(view.leftColumn, 0);
+  view.firstRow = std::max(view.topRow, 0);
+  view.lastColumn = std::min({view.leftColumn + 17 + view.halfColumn, levelWidth / 2 - 1, kGridTileColumns - 1});
+  view.lastRow = std::min({view.topRow + 9, levelHeight / 2 - 1, kGridTileRows - 1});
+  return view;
+}
+
+void drawTileFrame(const ViewTiles& view, int column, int row, int frame, int page) {
+  if (!view.shows(column, row)) return;
+  const int x = tileSheetX(column, row), y = tileSheetY(column, row);
+  if (x < 0) return;
+  const int from = x + 16 * frame;
+  gfx::copyRect(from, y, from + 15, y + 15, 3, view.tileX(column), view.tileY(row), page);
+}
+
+void drawTile(const ViewTiles& view, int column, int row, int page) { drawTileFrame(view, column, row, 0, page); }
+
+void drawTileColumn(const ViewTiles& view, int column, int page) {
+  for (int row = view.firstRow; row <= view.lastRow; ++row) drawTile(view, column, row, page);
+}
+
+void drawTileRow(const ViewTiles& view, int row, int page) {
+  for (int column = view.firstColumn; column <= view.lastColumn; ++column) drawTile(view, column, row, page);
+}
+
+void drawAllTiles(const ViewTiles& view, int page) {
+  for (int row = view.firstRow; row <= view.lastRow; ++row) drawTileRow(view, row, page);
+}

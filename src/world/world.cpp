@@ -1,0 +1,11 @@
+#include "world/world.h"
+
+#include "world/hero_sprites.h"
+#include "world/render_state.h"
+
+void resetWorld() {
+  resetRenderState();
+  resetHeroSprites();
+}
+
+void inspectWorld() { inspectRenderState(); }
