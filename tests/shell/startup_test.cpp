@@ -29,7 +29,8 @@ bool noticeOnTextScreen() {
 
 TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   writeEpisodeData(directory, "lq3");
-  host.pressAt(60.0, "Q");  // ends the play that follows start-up
+  host.pressAt(60.0, "Q");  // ends the play that follows start-up: Q, then Q at the prompt
+  host.pressAt(61.0, "Q");
   ASSERT_EQ(run({}), 0);
 
   // The title: black first, then its own colours, then wiped to grey-blue.
@@ -81,7 +82,8 @@ TEST_F(ProgramTest, ThePicturesGoOnAcrossMidnight) {
   pc::biosSetPowerOnTime(23, 59, 50);
   pc::resetMachine();
   writeEpisodeData(directory, "lq3");
-  host.pressAt(60.0, "Q");  // ends a run that would wait for ever
+  host.pressAt(60.0, "Q");  // ends a run that would wait for ever: Q, then Q at the prompt
+  host.pressAt(61.0, "Q");
   ASSERT_EQ(run({}), 0);
   int first = firstShowing(0, kSplashColour[0]);
   int second = firstShowing(1, kSplashColour[1], std::max(first, 0));
@@ -108,7 +110,8 @@ TEST_F(ProgramTest, QEndsTheLoadingAtAnyPoint) {
 TEST_F(ProgramTest, AKeySkipsTheRestOfAPicturesWait) {
   writeEpisodeData(directory, "lq3");
   host.pressAt(3.0, "Space");
-  host.pressAt(60.0, "Q");  // ends the play that follows start-up
+  host.pressAt(60.0, "Q");  // ends the play that follows start-up: Q, then Q at the prompt
+  host.pressAt(61.0, "Q");
   ASSERT_EQ(run({}), 0);
   int second = firstShowing(1, kSplashColour[1]);
   ASSERT_GE(second, 0);
@@ -118,7 +121,8 @@ TEST_F(ProgramTest, AKeySkipsTheRestOfAPicturesWait) {
 TEST_F(ProgramTest, KeysInARowStillShowTheFirstThreePictures) {
   writeEpisodeData(directory, "lq3");
   for (double at = 0.1; at < 3.0; at += 0.1) host.pressAt(at, "Return");
-  host.pressAt(60.0, "Q");  // ends the play that follows start-up
+  host.pressAt(60.0, "Q");  // ends the play that follows start-up: Q, then Q at the prompt
+  host.pressAt(61.0, "Q");
   ASSERT_EQ(run({}), 0);
   int first = firstShowing(0, kSplashColour[0]);
   int second = firstShowing(1, kSplashColour[1], std::max(first, 0));
@@ -203,6 +207,7 @@ TEST_F(ProgramTest, KeysPressedDuringTheGameAreNotLeftForDos) {
   writeEpisodeData(directory, "lq3");
   for (double at = 1.0; at < 2.0; at += 0.2) host.pressAt(at, "A");
   host.pressAt(2.5, "Q");
+  host.pressAt(60.0, "Q");  // the answer at the quit prompt
   ASSERT_EQ(run({}), 0);
   EXPECT_FALSE(pc::biosKeyWaiting());
 }

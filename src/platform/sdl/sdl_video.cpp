@@ -1,10 +1,10 @@
 #include "platform/sdl/sdl_video.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "platform/sdl/sdl_layout.h"
+#include "platform/sdl/sdl_pixels.h"
 
 namespace pc {
 namespace {
@@ -14,8 +14,6 @@ constexpr uint32_t kBlinkRefreshes = 16;  // the EGA blinks every 16 refreshes
 // window system resized or uncovered the window without telling. (Drawing
 // is cheap on a graphics card but not in a software renderer, so not often.)
 constexpr int kRefreshesPerRedraw = 300;
-
-uint32_t argb(Rgb colour) { return 0xFF000000u | colour.r << 16 | colour.g << 8 | colour.b; }
 
 bool graphicsMode(const DisplayMemory& memory) { return memory.videoMode != kTextVideoMode; }
 
@@ -84,6 +82,7 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
+  SDL_StopTextInput();  // keys only, as the PC had; no input method in between
   return true;
 }
 
@@ -118,26 +117,12 @@ void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
   }
 }
 
-// The picture as the monitor shows it, into pixels_ (pictureWidth_ wide).
+// The picture as the monitor shows it.
 void SdlVideo::convert(const DisplayMemory& memory, bool blinkOn) {
   if (graphicsMode(memory)) {
-    std::array<uint32_t, 16> colours;
-    for (int i = 0; i < 16; ++i) colours[i] = argb(egaColour(memory.palette[i]));
-    pixels_.resize(kPageSize);
-    const Page& page = displayedPage(memory);
-    for (int i = 0; i < kPageSize; ++i) pixels_[i] = colours[page[i] & 15];
-    pictureWidth_ = kScreenWidth;
-    pictureHeight_ = kScreenHeight;
-    return;
-  }
-  static auto screenshot = std::make_unique<Screenshot>();
-  captureScreen(*screenshot, blinkOn);
-  pictureWidth_ = screenshot->width;
-  pictureHeight_ = screenshot->height;
-  pixels_.resize(static_cast<std::size_t>(pictureWidth_) * pictureHeight_);
-  for (std::size_t i = 0; i < pixels_.size(); ++i) {
-    const uint8_t* rgb = &screenshot->rgb[i * 3];
-    pixels_[i] = argb(Rgb{rgb[0], rgb[1], rgb[2]});
+    pictureOfGraphicsPage(memory, frame_);
+  } else {
+    pictureOfScreen(blinkOn, frame_);
   }
 }
 
@@ -167,9 +152,9 @@ bool SdlVideo::prepareTextures(int width, int height, int scale) {
 void SdlVideo::draw(const DisplayMemory& memory) {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &windowWidth, &windowHeight);
-  const PictureLayout layout = placePicture(windowWidth, windowHeight, pictureWidth_, pictureHeight_, aspect_, scale_);
-  if (!prepareTextures(pictureWidth_, pictureHeight_, layout.scale)) return;
-  SDL_UpdateTexture(picture_, nullptr, pixels_.data(), pictureWidth_ * 4);
+  const PictureLayout layout = placePicture(windowWidth, windowHeight, frame_.width, frame_.height, aspect_, scale_);
+  if (!prepareTextures(frame_.width, frame_.height, layout.scale)) return;
+  SDL_UpdateTexture(picture_, nullptr, frame_.pixels.data(), frame_.width * 4);
 
   SDL_Texture* source = picture_;
   if (enlarged_ && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
