@@ -14,15 +14,6 @@
 
 namespace {
 
-// A sprite that covers its whole rectangle in one colour.
-void solidSprite(SpriteCut& sprite, int width, int height, int colour) {
-  gfx::createBuffer(sprite.picture, width, height);
-  gfx::clearBuffer(sprite.picture, colour);
-  gfx::createBuffer(sprite.mask, width, height);  // all 0: nothing of the page shows through
-  sprite.width = static_cast<int16_t>(width);
-  sprite.height = static_cast<int16_t>(height);
-}
-
 int murkleColour(int image) { return 1 + image % 15; }
 
 struct Box {
