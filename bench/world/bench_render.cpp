@@ -3,8 +3,11 @@
 // in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "kits/graphics/graphics.h"
@@ -113,12 +116,38 @@ void memcpyBytes(benchmark::State& state) {
 
 }  // namespace
 
+// Each frame's time over the time of a memcpy of its bytes, once every run is in.
+class FrameToMemcpyReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name;
+      const std::string mode = name.substr(name.find('/') + 1);
+      (name.rfind("memcpy", 0) == 0 ? memcpyTime : frameTime)[mode] = run.real_accumulated_time / run.iterations;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nrenderFrame over memcpy of the same bytes, this run (target <= 3):\n");
+    for (const auto& [mode, seconds] : frameTime)
+      if (memcpyTime.count(mode))
+        std::printf("  %-18s %8.0f ns = %5.2f x %8.0f ns\n", mode.c_str(), seconds * 1e9, seconds / memcpyTime[mode],
+                    memcpyTime[mode] * 1e9);
+  }
+
+ private:
+  std::map<std::string, double> frameTime, memcpyTime;
+};
+
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   // The memcpy bounds need the level's tiles to count the bytes.
   prepareLevel(false);
   benchmark::RegisterBenchmark("memcpy/shiftedAndPatched", memcpyBytes)->Arg(averageFrameBytes(false));
   benchmark::RegisterBenchmark("memcpy/overBackdrop", memcpyBytes)->Arg(averageFrameBytes(true));
-  benchmark::RunSpecifiedBenchmarks();
+  FrameToMemcpyReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 }
