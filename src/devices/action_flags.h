@@ -21,5 +21,11 @@ struct ActionFlagSet {
 
 extern ActionFlagSet ActionFlags;
 
+// A latched field is cleared by storing 0 until 0 reads back: the handler
+// may set it again between the store and the read.
+inline void clearLatched(volatile uint16_t& flag) {
+  while (flag != 0) flag = 0;
+}
+
 void resetActionFlags();
 void inspectActionFlags();

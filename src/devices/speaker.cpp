@@ -108,6 +108,8 @@ void stopEffect() {
   speakerOff(pc::inp(0x61));
 }
 
+void silenceSpeaker() { speakerOff(pc::inp(0x61)); }
+
 void effectTick() {
   ++effectTicks;
   if (currentStep < 0 || effectTicks < stepTicks(currentStep)) return;

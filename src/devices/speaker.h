@@ -11,6 +11,9 @@ using SpeakerEffect = const uint8_t*;
 void startEffect(SpeakerEffect effect);
 // Silences the speaker at once.
 void stopEffect();
+// Switches the speaker off and leaves the effect running: its next note
+// sounds again.
+void silenceSpeaker();
 // One tick of the current effect; called by timerTick.
 void effectTick();
 

@@ -53,8 +53,11 @@ std::string levelFileName(int level) { return std::string(episode().prefix) + ".
 
 // F1: a new song when the level's group of three changes.
 void changeSong() {
-  if (!GameSettings.musicAvailable || levelIndex % 3 == musicGroup) return;
-  musicGroup = static_cast<int16_t>(levelIndex % 3);
+  // A level number from a damaged player file may be negative; its group
+  // still names one of the three songs.
+  const int group = (levelIndex % 3 + 3) % 3;
+  if (!GameSettings.musicAvailable || group == musicGroup) return;
+  musicGroup = static_cast<int16_t>(group);
   stopSong();
   playMusic(episode().levelSongs[musicGroup]);
   if (GameSettings.musicAvailable && GameSettings.soundMode != kAllSound) stopSong();
@@ -201,7 +204,7 @@ int16_t loadLevel() {
   pc::outp(0x61, pc::inp(0x61) & ~0x03);  // speaker off
   drawnPage = 0;
   if (!firstLoad) showTitleCard();
-  if (levelIndex == loadedLevel)
+  if (levelIndex == loadedLevel && loadedLevel >= 0)  // -1 is no level, whatever levelIndex says
     enterAgain();
   else
     loadFirstTime();

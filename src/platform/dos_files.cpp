@@ -45,10 +45,12 @@ int openHostFile(const char* name, int flags, FileMode mode, bool textMode) {
   while (handle < kHandleLimit && handles()[handle].descriptor >= 0) ++handle;
   if (handle == kHandleLimit) return -1;  // too many open files
 
-  const int descriptor = ::open(mapDosPath(name).c_str(), flags | O_CLOEXEC, 0666);
+  // Not blocking, so that a pipe by the name does not hang the open; it is
+  // refused just after, as DOS opens no directories or devices.
+  const int descriptor = ::open(mapDosPath(name).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) return -1;
   struct stat status;
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {  // DOS opens no directories or devices
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
     return -1;
   }

@@ -33,14 +33,15 @@ extern ResidentMemory residentMemory;
 std::unique_ptr<uint8_t[]> allocateBlock(std::size_t size);
 
 struct ResidentBuffers {
-  gfx::KitBuffer sparkle;                  // 80x40, the courier's sign
-  gfx::KitBuffer letterWork;               // 16x16, letters put into the status bar
-  gfx::KitBuffer letterSheet, letterMask;  // the letter images from "font.lq"
-  gfx::KitBuffer statusLine;               // 320x16, the blank bottom line of the static sheet
-  gfx::KitBuffer soundPanel;               // 128x80
-  gfx::KitBuffer lifterDown, lifterUp;     // 64x64 and 72x72
-  gfx::KitBuffer keyboardTitle;            // 146x26 from the menu picture
-  gfx::KitBuffer difficultyTitle;          // 146x26 from the menu picture
+  gfx::KitBuffer sparkle;                       // 80x40, the courier's sign
+  gfx::KitBuffer letterWork;                    // 16x16, letters put into the status bar
+  gfx::KitBuffer letterSheet, letterMask;       // the letter images from "font.lq"
+  gfx::KitBuffer statusLine;                    // 320x16, the blank bottom line of the static sheet
+  gfx::KitBuffer soundPanel;                    // 128x80
+  gfx::KitBuffer lifterDown, lifterUp;          // 64x64 and 72x72
+  gfx::KitBuffer lifterDownMask, lifterUpMask;  // made with them when the figure is chosen
+  gfx::KitBuffer keyboardTitle;                 // 146x26 from the menu picture
+  gfx::KitBuffer difficultyTitle;               // 146x26 from the menu picture
 };
 extern ResidentBuffers residentBuffers;
 

@@ -149,6 +149,29 @@ TEST_P(EpisodeLevel, HeroReachesEveryFrameItemAndTheExit) {
   EXPECT_TRUE(atExit);
 }
 
+// Zibby and the Murkles start standing on something, with room for their bodies.
+TEST_P(EpisodeLevel, ActorsStartOnGroundWithRoomToStand) {
+  const tools::LevelFile level = compile();
+  auto bears = [&](int column, int row) {
+    return level.cellAt(column, row) == 's' || level.cellAt(column, row) == 't';
+  };
+  auto clear = [&](int left, int right, int top, int bottom) {
+    for (int c = left; c <= right; ++c)
+      for (int r = top; r <= bottom; ++r)
+        if (level.cellAt(c, r) == 's') return false;
+    return true;
+  };
+  const tools::Spot hero = level.hero;  // his middle column, his feet in this row
+  EXPECT_TRUE(bears(hero.column, hero.row + 1));
+  EXPECT_TRUE(clear(hero.column - 1, hero.column + 1, hero.row - 3, hero.row));
+  for (const tools::Spot& murkle : level.murkles) {  // its row is the one under its body, four cells at most
+    EXPECT_TRUE(bears(murkle.column, murkle.row) || bears(murkle.column + 1, murkle.row))
+        << murkle.column << "," << murkle.row;
+    EXPECT_TRUE(clear(murkle.column, murkle.column + 2, murkle.row - 4, murkle.row - 1))
+        << murkle.column << "," << murkle.row;
+  }
+}
+
 // A picture frame or the exit drawn over ground, a ladder or an item would hide it.
 TEST_P(EpisodeLevel, FramesAndExitHangOnOpenWall) {
   const tools::LevelFile level = compile();

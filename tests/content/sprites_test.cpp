@@ -74,6 +74,23 @@ TEST(SpriteBackground, AHoleInTheFigureIsFound) {
   EXPECT_EQ(enclosedBackground(sprite), 1);
 }
 
+// The letter sheet: a to z, nine 16x16 glyphs to a row, each with ink in it.
+TEST(LetterSheet, HoldsEveryLetterWhereTheGameLooks) {
+  for (const char* episode : {"lq3", "lq2"}) {
+    const std::string path = std::string(LQ_CONTENT_DIR) + "/" + episode + "/main/font.lq.txt";
+    const tools::IndexedPicture sheet = tools::parsePixelArt(path, tools::readWholeFile(path));
+    ASSERT_EQ(sheet.width, 144) << episode;
+    ASSERT_EQ(sheet.height, 48) << episode;
+    const std::uint8_t background = sheet.at(0, 0);
+    for (int letter = 0; letter < 26; ++letter) {
+      int ink = 0;
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ink += sheet.at(16 * (letter % 9) + x, 16 * (letter / 9) + y) != background;
+      EXPECT_GT(ink, 20) << episode << ": letter " << static_cast<char>('a' + letter);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, Sprites,
                          testing::Values(SpriteKind{"hero0_", 24, 32, 26}, SpriteKind{"hero1_", 24, 32, 26},
                                          SpriteKind{"murkle", 24, 24, 16}),

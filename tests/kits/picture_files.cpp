@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -25,9 +26,24 @@ Picture randomPicture(int width, int height, unsigned seed) {
   return picture;
 }
 
+namespace {
+
+// Every directory made for a test, removed when the test program ends.
+struct MadeDirectories {
+  std::vector<std::string> paths;
+  ~MadeDirectories() {
+    std::error_code ignored;
+    for (const std::string& path : paths) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
 std::string temporaryDirectory() {
+  static MadeDirectories made;
   char pattern[] = "/tmp/lq_kits_XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+  made.paths.push_back(pattern);
   return pattern;
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "devices/timer.h"
+#include "grid_blocks.h"
 #include "kits/graphics/graphics.h"
 #include "kits/graphics/library_writer.h"
 #include "kits/graphics/pcx_encode.h"
@@ -43,14 +45,6 @@ std::vector<uint8_t> libraryBytes(const std::vector<gfx::LibraryMember>& members
   std::string error;
   if (!gfx::writeLibrary(members, bytes, error)) throw std::runtime_error(error);
   return bytes;
-}
-
-void allocateGrids() {
-  ResidentMemory& memory = residentMemory;
-  memory.scratch = allocateBlock(kScratchBufferSize);
-  for (auto& plane : memory.tilePlanes)
-    for (auto& column : plane) column = allocateBlock(kGridBlockSize);
-  for (auto& column : memory.cellColumns) column = allocateBlock(kGridBlockSize);
 }
 
 void makeLetterBuffers() {
@@ -126,7 +120,11 @@ std::vector<uint8_t> singlePairs(const std::vector<uint8_t>& layer) {
 
 void LevelTest::SetUp() {
   ProgramTest::SetUp();
-  allocateGrids();
+  // As start-up leaves them, so that a fatal stop can wait for its key.
+  saveStartupVectors();
+  installTimer(kGameTimerDivisor);
+  host.closeAt = 30 * pc::kPitHz;  // ends a stop that no test expects, instead of its key wait
+  allocateGridBlocks();
   pc::biosSetVideoMode(pc::kEgaVideoMode);
   makeLetterBuffers();
   writeFile("lq3.1",

@@ -30,7 +30,7 @@ tools::LevelFile smallLevel();
 std::vector<uint8_t> withLayers(const tools::LevelFile& level, const std::vector<uint8_t>& layers);
 // A layer as pairs of count 1.
 std::vector<uint8_t> singlePairs(const std::vector<uint8_t>& layer);
-// Where the word `index` (0-9 in the header, then the counts) lies in the file.
+// Where the counts of Murkles, fallers and books lie in the level's file.
 std::size_t murkleCountOffset();
 std::size_t fallerCountOffset(const tools::LevelFile& level);
 std::size_t bookCountOffset(const tools::LevelFile& level);

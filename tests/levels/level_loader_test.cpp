@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "devices/keyboard.h"
 #include "kits/graphics/graphics.h"
 #include "level_fixture.h"
 #include "levels/level_grids.h"
 #include "levels/level_state.h"
 #include "levels/level_tables.h"
+#include "levels/score.h"
 #include "levels/secret_word.h"
+#include "levels/title_card.h"
 #include "levels/words.h"
 #include "menus/game_settings.h"
 #include "platform/inspect.h"
@@ -89,7 +92,8 @@ TEST_F(LoaderTest, FirstLoadFillsGridsTablesViewAndHero) {
 
 TEST_F(LoaderTest, BooksBucketsAndLettersCarryTheGamesCodes) {
   GameSettings.difficulty = 0;
-  demoMode = 1;  // secret word 2: "sun", three letters
+  demoMode = 1;   // secret word 2: "sun", three letters
+  firstLoad = 1;  // words are read in a demo only then
   loadLevel();
   EXPECT_EQ(bookCount, 2);
   EXPECT_EQ(bucketCount, 1);
@@ -143,20 +147,25 @@ TEST_F(LoaderTest, LevelZeroMissingIsFatal) {
   EXPECT_EQ(stopMessage(load), "Cannot find one of the program files.  Please re-install from disk.");
 }
 
-TEST_F(LoaderTest, MissingTileSheetOrBackdropIsFatalWithItsName) {
-  struct Case {
-    int sheet, backdrop;
-    const char* message;
-  };
-  for (const Case& c : {Case{2, 0, "back2.lq"}, Case{1, 3, "drop3.lq"}}) {
-    tools::LevelFile level = smallLevel();
-    level.backPicture = c.sheet;
-    level.dropPicture = c.backdrop;
-    writeLevel(0, level);
-    loadedLevel = -1;
-    EXPECT_EQ(stopMessage(load), std::string("Cannot find the library file.  Please re-install program.") + c.message);
-  }
+// A stop leaves the program as it ends, so each case starts afresh.
+struct PictureCase {
+  int sheet, backdrop;
+  const char* name;
+};
+
+class MissingPictureTest : public LoaderTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(MissingPictureTest, IsFatalWithItsName) {
+  tools::LevelFile level = smallLevel();
+  level.backPicture = GetParam().sheet;
+  level.dropPicture = GetParam().backdrop;
+  writeLevel(0, level);
+  EXPECT_EQ(stopMessage(load),
+            std::string("Cannot find the library file.  Please re-install program.") + GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelPictures, MissingPictureTest,
+                         ::testing::Values(PictureCase{2, 0, "back2.lq"}, PictureCase{1, 3, "drop3.lq"}));
 
 TEST_F(LoaderTest, LayerRunsStopAtTheirLayerAndCountZeroSetsNothing) {
   const tools::LevelFile base = smallLevel();  // 200 tiles
@@ -289,9 +298,124 @@ TEST_F(LoaderTest, InspectableStateNamesTheLevel) {
   inspectProgram();
   loadLevel();
   const std::string json = pc::inspectJson();
-  for (const char* name : {"\"levelWidth\":40", "\"levelHeight\":20", "\"loadedLevel\":0", "\"heroY\":176",
-                           "\"WordSlots.0\":\"cat\"", "\"bookCount\":2", "\"wordsOffset\":28"})
+  for (const char* name : {"\"levelWidth\": 40", "\"levelHeight\": 20", "\"loadedLevel\": 0", "\"heroY\": 176",
+                           "\"WordSlots.0\": \"cat\"", "\"bookCount\": 2", "\"wordsOffset\": 28"})
     EXPECT_NE(json.find(name), std::string::npos) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, AnimatedTilesPastTheHundredthAreReadAndSkipped) {
+  tools::LevelFile level = smallLevel();
+  level.animated.clear();
+  for (int i = 0; i < 100; ++i) level.animated.push_back({i % 17, i / 17});
+  std::vector<uint8_t> bytes = tools::encodeLevelFile(level);
+  // 300 more records, more than the scratch buffer holds at once, all
+  // outside the level: skipped, not refused.
+  const std::size_t count = bookCountOffset(level) + 2 + 4 * level.books.size() + 28;
+  bytes[count] = 400 & 0xFF;
+  bytes[count + 1] = 400 >> 8;
+  std::vector<uint8_t> extra;
+  for (int i = 0; i < 300; ++i) extra.insert(extra.end(), {99, 0, 99, 0});
+  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(count + 2 + 400), extra.begin(), extra.end());
+  writeLevelBytes(0, bytes);
+  loadLevel();
+  EXPECT_EQ(animatedCount, 100);
+  EXPECT_EQ(AnimatedTiles[99].column, 99 % 17);
+  EXPECT_EQ(AnimatedTiles[99].row, 99 / 17);
+  // The front-tile count is the word after all 400.
+  EXPECT_EQ(frontCount, 1);
+  EXPECT_EQ(FrontTiles[0].column, 1);
+  expectLayers(level);
+}
+
+TEST_F(LoaderTest, TitleCardOfTheLevelWaitsOnlyTheFirstTime) {
+  struct Case {
+    int16_t firstLoad;
+    double keyAt;         // seconds; a key cuts the first card short
+    double fewest, most;  // seconds the card stays
+  };
+  installKeyboard();  // keys reach ActionFlags
+  for (const Case& c : {Case{1, 1.0, 1.0, 1.2}, Case{1, 10.0, 3.1, 3.2}, Case{0, 10.0, 0.0, 0.01}}) {
+    levelIndex = 2;
+    firstLoad = c.firstLoad;
+    const double start = exitSeconds();
+    host.pressAt(start + c.keyAt, "Space");
+    showTitleCard();
+    const double shown = exitSeconds() - start;
+    EXPECT_GE(shown, c.fewest) << c.firstLoad << "/" << c.keyAt;
+    EXPECT_LE(shown, c.most) << c.firstLoad << "/" << c.keyAt;
+    EXPECT_EQ(firstLoad, 0);
+    host.keys.clear();
+    const int page = gfx::shownPage();
+    EXPECT_EQ(pagePixel(page, 10, 10), 7);
+    EXPECT_EQ(pagePixel(page, 41, 59), 11);  // the card
+    EXPECT_EQ(pagePixel(page, 40, 58), 0);   // its outline
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, ADemoKeepsItsWordsAndFixesTheMurklesKinds) {
+  struct Case {
+    int16_t demo, firstLoad;
+    bool readsWords;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{1, 1, true}, Case{1, 0, false}}) {
+    for (int i = 0; i < 7; ++i)
+      std::snprintf(WordSlots[i].data(), WordSlots[i].size(), "%s", kFixtureWords[9 + i].c_str());
+    wordsOffset = 0;
+    demoMode = c.demo;
+    firstLoad = c.firstLoad;
+    loadedLevel = -1;
+    loadLevel();
+    EXPECT_STREQ(WordSlots[0].data(), c.readsWords ? "cat" : "ant") << c.demo << "/" << c.firstLoad;
+    EXPECT_EQ(wordsOffset, c.readsWords ? 28 : 0) << c.demo << "/" << c.firstLoad;
+    for (int i = 0; c.demo && i < murkleStartCount; ++i) EXPECT_EQ(MurkleTable[i].kind, i % 4);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, StatusFrameShowsTheScoreAndTheSecretWordButOnHard) {
+  struct Case {
+    int16_t difficulty;
+    int32_t score;
+    bool wordShown;
+  };
+  for (const Case& c : {Case{0, 7, true}, Case{1, 12345, true}, Case{2, 40, false}}) {
+    SCOPED_TRACE(c.difficulty);
+    GameSettings.difficulty = c.difficulty;
+    score = c.score;
+    gfx::clearPage(9, 5);
+    loadedLevel = -1;
+    loadLevel();
+    const int digits = static_cast<int>(std::to_string(c.score).size());
+    auto count = [this](int colour, int x1, int y1, int x2, int y2) {
+      int n = 0;
+      for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += pagePixel(5, x, y) == colour;
+      return n;
+    };
+    // The digits in colour 0 on back colour 3, centred on x 93, and nothing beside them.
+    const int left = 93 - 4 * digits, right = 93 + 4 * digits - 1;
+    EXPECT_GT(count(0, left, 19, right, 26), 0);
+    EXPECT_GT(count(3, left, 19, right, 26), 0);
+    EXPECT_EQ(count(9, left, 19, right, 26), 0);
+    EXPECT_EQ(pagePixel(5, left - 1, 22), 9);
+    EXPECT_EQ(pagePixel(5, right + 1, 22), 9);
+    // The bottom line: the saved blank line, then the word in colour 11.
+    EXPECT_EQ(secretWordX, 160 - 4 * secretLength);
+    EXPECT_EQ(count(9, 0, 184, 319, 199), 0);
+    EXPECT_EQ(count(11, secretWordX, 188, secretWordX + 8 * secretLength - 1, 195) > 0, c.wordShown);
+    EXPECT_EQ(count(11, 0, 184, 319, 199), count(11, secretWordX, 188, secretWordX + 8 * secretLength - 1, 195));
+  }
 }
 
 }  // namespace

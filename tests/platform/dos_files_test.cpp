@@ -108,6 +108,8 @@ TEST_F(DosFiles, OpensOnlyFilesThatExist) {
   std::filesystem::create_directory(path("lq3.d0"));
   EXPECT_EQ(pc::dosOpen("missing.lq3", FileMode::read), -1);
   EXPECT_EQ(pc::dosOpen("lq3.d0", FileMode::read), -1);  // a directory is no file
+  ASSERT_EQ(::mkfifo(path("lq3.d1").c_str(), 0600), 0);
+  EXPECT_EQ(pc::dosOpen("lq3.d1", FileMode::read), -1);  // nor a pipe, and opening it does not hang
   EXPECT_EQ(pc::dosCreate("lq3.d0"), -1);
   EXPECT_EQ(pc::dosCreate("nowhere\\high.lq3"), -1);
   EXPECT_EQ(pc::dosOpen(nullptr, FileMode::read), -1);

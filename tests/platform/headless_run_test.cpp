@@ -19,6 +19,8 @@ class HeadlessRunTest : public ::testing::Test {
     program = fs::path(build) / "src/episodes/lq3";
     directory = fs::temp_directory_path() / ("headless_run_" + std::to_string(::getpid()));
     fs::create_directories(directory);
+    // Start-up plays the first song; without it the program ends there.
+    fs::copy_file(fs::path(build) / "data/lq3/lq3.4", directory / "lq3.4");
   }
   void TearDown() override { fs::remove_all(directory); }
 

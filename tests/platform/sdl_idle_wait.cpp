@@ -1,7 +1,7 @@
 // Measures what the SDL host costs while the program only waits: the timer
 // at the game's 96 ticks a second, a graphics page shown, the loop on the
-// wait primitive for 10 seconds (or the seconds given). Prints the CPU time
-// used.
+// wait primitive for 10 seconds (or the seconds given; then "text" for the
+// text screen). Prints the CPU time used.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -34,8 +34,12 @@ int main(int argc, char** argv) {
   }
   pc::installHost(host.get());
   pc::resetMachine();
-  pc::biosSetVideoMode(pc::kEgaVideoMode);
-  drawTestPattern(pc::display());
+  if (argc > 2 && std::string(argv[2]) == "text") {
+    drawTextPattern(pc::display());
+  } else {
+    pc::biosSetVideoMode(pc::kEgaVideoMode);
+    drawTestPattern(pc::display());
+  }
   constexpr uint16_t kGameDivisor = 12428;  // 96 ticks a second
   pc::outp(0x43, 0x36);
   pc::outp(0x40, kGameDivisor & 0xFF);
@@ -55,7 +59,8 @@ int main(int argc, char** argv) {
     ++waits;
   }
   const double used = cpuSeconds() - cpuBefore;
-  std::printf("display %s, %ld waits in %.1f s: %.3f s of CPU, %.2f%% of a core\n", host->hasDisplay() ? "on" : "off",
+  std::printf("%s mode, display %s, %ld waits in %.1f s: %.3f s of CPU, %.2f%% of a core\n",
+              pc::display().videoMode == pc::kTextVideoMode ? "text" : "graphics", host->hasDisplay() ? "on" : "off",
               waits, seconds, used, 100.0 * used / seconds);
   pc::finishHost();
   return 0;

@@ -28,18 +28,29 @@ int main(int argc, char** argv) {
   if (!window) return 3;
   SDL_SetWindowSize(window, kWindowWidth, kWindowHeight);
   // A blank screen first, the pattern once the window has been mapped and
-  // resized: the picture changes there, as a game's does, and is drawn again.
+  // resized: the picture changes there, as a game's does, and is drawn
+  // again; later the window is uncovered, as a window system tells it, and
+  // drawn once more, in case the resize took effect only after that drawing.
+  pc::resetDisplay();
   pc::DisplayMemory& memory = pc::display();  // the text screen is drawn from there
   memory.videoMode = argc == 3 && std::string(argv[2]) == "text" ? pc::kTextVideoMode : pc::kEgaVideoMode;
   const uint64_t start = host->now();
-  for (bool patterned = false; host->now() - start < pc::kPitHz;) {
-    if (!patterned && host->now() - start > pc::kPitHz / 2) {
-      patterned = true;
+  for (int step = 0; host->now() - start < pc::kPitHz;) {
+    const uint64_t elapsed = host->now() - start;
+    if (step == 0 && elapsed > pc::kPitHz / 2) {
+      ++step;
       if (memory.videoMode == pc::kTextVideoMode) {
         drawTextPattern(memory);
       } else {
         drawTestPattern(memory);
       }
+    } else if (step == 1 && elapsed > pc::kPitHz * 3 / 4) {
+      ++step;
+      SDL_Event exposed{};
+      exposed.type = SDL_WINDOWEVENT;
+      exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+      exposed.window.windowID = SDL_GetWindowID(window);
+      SDL_PushEvent(&exposed);
     }
     host->pollEvents();
     host->present(memory);

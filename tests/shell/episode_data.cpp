@@ -52,6 +52,12 @@ std::string makeTestDirectory(const std::string& name) {
 }
 
 void writeEpisodeData(const std::string& directory, const std::string& prefix, EpisodeDataOptions options) {
+  if (options.song) {
+    const char* build = std::getenv("LQ_BUILD_DIR");
+    const std::string song = prefix + ".4";
+    std::filesystem::copy_file(std::string(build ? build : ".") + "/data/" + prefix + "/" + song,
+                               directory + "/" + song, std::filesystem::copy_options::overwrite_existing);
+  }
   if (options.title) {
     gfx::PictureColours title = standardColours();
     title[kTitleColour] = {0xFF, 0xFF, 0x55};  // yellow, so its palette differs from the game's

@@ -13,6 +13,7 @@ struct EpisodeDataOptions {
   bool libraries = true;    // prefix.1 and prefix.2
   bool wordLibrary = true;  // prefix.2 alone
   bool title = true;        // prefix.7
+  bool song = true;         // prefix.4, the song start-up plays (the one the data build made)
 };
 
 // A fresh directory under the test's temporary folder.

@@ -64,13 +64,14 @@ TEST(RunAsUser, Lq3ShowsItsPicturesAndQEndsItWithTheNotice) {
   EXPECT_EQ(dumpedNumber(dir + "/early.json", "storyState"), 1);  // the first picture, waiting for the second
   EXPECT_EQ(dumpedNumber(dir + "/later.json", "storyState"), 2);
   EXPECT_EQ(dumpedNumber(dir + "/later.json", "frameDelay"), 8);
-  EXPECT_EQ(dumpedNumber(dir + "/later.json", "soundMode"), 1);
+  EXPECT_EQ(dumpedNumber(dir + "/later.json", "soundMode"), 2);  // the headless host has an FM card
   EXPECT_NE(r.output.find("║"), std::string::npos);
   EXPECT_EQ(r.output.find("Press any key"), std::string::npos);
 }
 
 TEST(RunAsUser, Lq3WithoutItsLibraryWaitsForAKeyThenShowsTheNotice) {
   std::string dir = makeTestDirectory("user_nolib");
+  writeEpisodeData(dir, "lq3", {.libraries = false, .wordLibrary = false, .title = false});
   Result r = runProgram("lq3", dir, "at 480 tap Return\n");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.output.rfind("Cannot find the library file.  Please re-install program.lq3.1lq3.2\nPress any key\n╔", 0),
@@ -81,6 +82,7 @@ TEST(RunAsUser, Lq3WithoutItsLibraryWaitsForAKeyThenShowsTheNotice) {
 TEST(RunAsUser, Lq2OpensItsOwnFiles) {
   std::string dir = makeTestDirectory("user_lq2");
   writeEpisodeData(dir, "lq3");
+  writeEpisodeData(dir, "lq2", {.libraries = false, .wordLibrary = false, .title = false});  // its song alone
   Result r = runProgram("lq2", dir, "at 96 tap Return\n");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.output.rfind("Cannot find the library file.  Please re-install program.lq2.1lq2.2\n", 0), 0u) << r.output;

@@ -1,6 +1,7 @@
 // The kit against an independent player of the same files: Debian's adplay
 // writing a WAV file. Their note onsets must agree within one timer tick.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,9 @@ std::vector<int16_t> adplayRender(const std::string& cmf, const std::string& wav
   std::remove(wav.c_str());
   return samples;
 }
+
+// Other test runs may share the temporary folder: names carry the process id.
+std::string tempPath(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "_" + name; }
 
 std::vector<uint8_t> readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -71,8 +75,7 @@ TEST(AgainstAdplay, NoteOnsetsAgreeWithinOneTick) {
   for (int i = 0; i < 8; ++i) song.notes.push_back({starts[i], 20, keys[i]});
   const auto image = writeSong(song);
 
-  const std::string dir = testing::TempDir();
-  const std::string cmf = dir + "lq_compare.cmf", wav = dir + "lq_compare.wav";
+  const std::string cmf = tempPath("lq_compare.cmf"), wav = tempPath("lq_compare.wav");
   std::ofstream(cmf, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
   const auto theirs = onsets(adplayRender(cmf, wav));
 
@@ -102,7 +105,7 @@ TEST(AgainstAdplay, TheEpisodeSongsKeepTheSameTime) {
     const std::string path = std::string(build) + "/data/" + name;
     const auto image = readFile(path);
     ASSERT_FALSE(image.empty()) << path;
-    const auto theirs = onsetStrength(adplayRender(path, testing::TempDir() + "lq_song.wav"));
+    const auto theirs = onsetStrength(adplayRender(path, tempPath("lq_song.wav")));
 
     sound::FmCard card;
     ASSERT_TRUE(card.song().start(image.data(), image.size())) << name;

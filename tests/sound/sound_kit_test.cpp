@@ -4,37 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "audio_probe.h"
+#include "listening_host.h"
 #include "platform/audio.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
 #include "platform/machine.h"
+#include "platform/ports.h"
 #include "song_writer.h"
 
 namespace {
 
 constexpr uint64_t kClocksPerTick = 12428;  // the game's timer divisor
-
-// A host that only keeps what it is given to play; time is what the test says.
-class ListeningHost : public pc::Host {
- public:
-  bool hasDisplay() const override { return false; }
-  uint64_t now() override { return time; }
-  void waitUntil(uint64_t until) override { time = until; }
-  void pollEvents() override {}
-  void present(const pc::DisplayMemory&) override {}
-  void playAudio(const int16_t* samples, std::size_t count) override {
-    heard.insert(heard.end(), samples, samples + count);
-  }
-
-  uint64_t time = 0;
-  std::vector<int16_t> heard;
-};
 
 std::string bytes(const std::vector<uint8_t>& image) { return std::string(image.begin(), image.end()); }
 
@@ -147,6 +135,45 @@ TEST_F(SoundKit, ASongIsHeardInTheMachinesAudioAndStopsAndResumes) {
   for (int i = 0; i < 4; ++i)
     EXPECT_NEAR(frequency(host_.heard, starts[i] + 480, 4800), keyFrequency(keys[i]), keyFrequency(keys[i]) * 0.01);
   EXPECT_NEAR(double(starts[2] - stoppedAt), (50 + 14) * double(kSamplesPerTick), kSamplesPerTick);
+}
+
+double rms(const std::vector<int16_t>& samples, std::size_t from) {
+  double sum = 0;
+  for (std::size_t i = from; i < samples.size(); ++i) sum += double(samples[i]) * samples[i];
+  return std::sqrt(sum / double(samples.size() - from));
+}
+
+// An episode's song at full volume under a speaker note: the note stands
+// well above the music and the mix never reaches the ends of its range.
+TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
+  const char* build = std::getenv("LQ_BUILD_DIR");
+  ASSERT_NE(build, nullptr);
+  std::ifstream song(std::string(build) + "/data/lq3/lq3.4", std::ios::binary);
+  writeFile("lq3.4", std::string(std::istreambuf_iterator<char>(song), {}));
+  ASSERT_NE(startSoundKit(), 0);
+  useExternalClock();
+  for (SoundChannel channel : {SoundChannel::master, SoundChannel::fm, SoundChannel::digitised})
+    setVolume(channel, 15, 15);
+  void* image = loadSong("lq3.4");
+  ASSERT_EQ(setSong(image), 1);
+  std::free(image);
+  runTicks(96 * 4);
+  const double music = rms(host_.heard, 0);
+
+  pc::outp(0x43, 0xB6);  // speaker: the success effect's 2386, about 500 Hz
+  pc::outp(0x42, 2386 & 0xFF);
+  pc::outp(0x42, 2386 >> 8);
+  pc::outp(0x61, pc::inp(0x61) | 3);
+  const std::size_t both = host_.heard.size();
+  runTicks(96 * 4);
+  stopSong();
+  const std::size_t alone = host_.heard.size();
+  runTicks(96);
+  const double speaker = rms(host_.heard, alone + kSamplesPerTick);
+
+  EXPECT_GT(music, 1000) << "the music is there";
+  EXPECT_GT(speaker, 2 * music);
+  EXPECT_LT(peak(host_.heard, both, alone - both), 32767);
 }
 
 TEST_F(SoundKit, SetSongTakesOnlyAnImageItLoaded) {

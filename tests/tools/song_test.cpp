@@ -9,11 +9,13 @@
 
 #include "kits/sound/fm_card.h"
 #include "kits/sound/song_check.h"
-#include "source_error.h"
+#include "source_refusal.h"
 #include "temp_folder.h"
 #include "text_source.h"
 
 namespace {
+
+using tools_test::expectRefused;
 
 const char* kTune =
     "tempo 120\n"
@@ -129,14 +131,8 @@ class SongCompilerRefuses : public testing::TestWithParam<BadSong> {};
 
 TEST_P(SongCompilerRefuses, WithItsPlace) {
   const BadSong& bad = GetParam();
-  try {
-    tools::parseSongSource("tune.song", bad.text);
-    FAIL() << bad.what << ": accepted";
-  } catch (const tools::SourceError& error) {
-    EXPECT_EQ(error.place().line, bad.line) << error.what();
-    EXPECT_EQ(error.place().column, bad.column) << error.what();
-    EXPECT_NE(error.message().find(bad.message), std::string::npos) << error.what();
-  }
+  expectRefused(
+      bad.what, [&] { tools::parseSongSource("tune.song", bad.text); }, bad.line, bad.column, bad.message);
 }
 
 #define SONG_HEAD "instrument a\nmodulator level 0\ncarrier level 0\n"

@@ -5,6 +5,7 @@
 #include "pcx_picture.h"
 #include "pixel_art.h"
 #include "png_file.h"
+#include "screen_source.h"
 #include "text_source.h"
 
 namespace tools {
@@ -25,7 +26,8 @@ IndexedPicture loadPicture(const std::string& path, bool nearest) {
   if (endsWith(path, ".txt")) return parsePixelArt(path, readWholeFile(path));
   if (endsWith(path, ".pcx")) return decodePicturePcx(readBinaryFile(path), path).picture;
   if (endsWith(path, ".sheet")) return parseSheet(path, readWholeFile(path));
-  throw ToolError(path + ": a picture is a .png, .txt (pixel art), .pcx or .sheet file");
+  if (endsWith(path, ".screen")) return parseScreen(path, readWholeFile(path));
+  throw ToolError(path + ": a picture is a .png, .txt (pixel art), .pcx, .sheet or .screen file");
 }
 
 IndexedPicture parseSheet(const std::string& file, std::string_view text) {

@@ -8,7 +8,7 @@
 
 namespace tools {
 
-// By the file's extension: .png, .txt (pixel art), .pcx, .sheet.
+// By the file's extension: .png, .txt (pixel art), .pcx, .sheet, .screen.
 IndexedPicture loadPicture(const std::string& path, bool nearest = false);
 
 // A 320x200 page with pictures placed at given rectangles; names are taken

@@ -14,7 +14,7 @@ constexpr const char* kUsage =
     "  song compile SOURCE OUT.cmf\n"
     "  words compile SOURCE WORDSFILE LIBRARY SUFFIX\n"
     "  library create OUT FILE... | library list LIBRARY | library extract LIBRARY DIR [MEMBER]\n"
-    "  picture topcx IN.png|IN.txt|IN.sheet OUT.pcx [--nearest] | picture topng IN.pcx OUT.png\n"
+    "  picture topcx IN.png|IN.txt|IN.sheet|IN.screen OUT.pcx [--nearest] | picture topng IN.pcx OUT.png\n"
 
     "  contact LIBRARY OUT.png\n";
 

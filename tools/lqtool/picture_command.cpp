@@ -7,7 +7,8 @@
 namespace lqtool {
 
 int runPicture(const Arguments& args) {
-  const std::string usage = "picture topcx IN.png|IN.txt|IN.sheet OUT.pcx [--nearest] | picture topng IN.pcx OUT.png";
+  const std::string usage =
+      "picture topcx IN.png|IN.txt|IN.sheet|IN.screen OUT.pcx [--nearest] | picture topng IN.pcx OUT.png";
   if (args.size() >= 3 && args[0] == "topcx") {
     if (args.size() == 4 && args[3] != "--nearest") throw tools::ToolError("usage: lqtool " + usage);
     if (args.size() > 4) throw tools::ToolError("usage: lqtool " + usage);

@@ -38,11 +38,15 @@ int readFilePalette(const char* file, DisplayPalette& palette);
 // Buffers and pages (createBuffer and clearBuffer in kit_buffer.h).
 int clearPage(int colour, int page);
 void drawToBuffer(KitBuffer* buffer);  // nullptr: back to the active page
+// The page's rectangle to the buffer at (bx, by).
 int pageToBuffer(int x1, int y1, int x2, int y2, int page, KitBuffer& buffer, int bx, int by);
+// The buffer's pixels from (bx, by) onto the page's rectangle.
 int bufferToPage(const KitBuffer& buffer, int bx, int by, int x1, int y1, int x2, int y2, int page);
 // operation: 0 copy, 1 AND, 2 OR, 3 XOR.
 int bufferToBuffer(const KitBuffer& source, int x1, int y1, int x2, int y2, KitBuffer& target, int x, int y,
                    int operation);
+// The whole buffer with its top-left at (x, y), clipped at every page edge;
+// sprites are their mask by AND (1), then their picture by OR (2).
 int putImage(const KitBuffer& buffer, int operation, int x, int y, int page);
 int copyRect(int x1, int y1, int x2, int y2, int sourcePage, int x, int y, int targetPage);
 

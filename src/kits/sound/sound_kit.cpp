@@ -34,6 +34,7 @@ void registerInspect() {
 }  // namespace
 
 void installSoundKit() {
+  removeSoundKit();  // a second install starts afresh
   kit = std::make_unique<SoundKit>();
   registerInspect();
 }

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_terminal_keys.h"
+#include "platform/sdl/sdl_terminal_text.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace pc {
@@ -40,13 +41,11 @@ class SdlHost final : public Host {
       return false;
     }
     started_ = true;
-    std::string reason;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-        !video_.open(options.scale, !options.noAspect, options.fullscreen, reason)) {
-      if (reason.empty()) reason = SDL_GetError();
-      std::fprintf(stderr, "No window can be opened (%s): text output only.\n", reason.c_str());
-    }
-    if (!audio_.open(reason)) std::fprintf(stderr, "No sound device (%s): playing without sound.\n", reason.c_str());
+    std::string videoError, audioError;
+    if (!video_.open(options.scale, !options.noAspect, options.fullscreen, videoError))
+      std::fprintf(stderr, "No window can be opened (%s): text output only.\n", videoError.c_str());
+    if (!audio_.open(audioError))
+      std::fprintf(stderr, "No sound device (%s): playing without sound.\n", audioError.c_str());
     if (video_.isOpen()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // controllers come as events from here
     if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
     setPowerOnTimeFromWallClock();
@@ -76,11 +75,21 @@ class SdlHost final : public Host {
     if (!video_.isOpen()) terminalKeys_.poll();
   }
 
-  void present(const DisplayMemory& memory) override { video_.show(memory); }
+  void present(const DisplayMemory& memory) override {
+    video_.show(memory);
+    shown_ = &memory;
+  }
 
   void playAudio(const int16_t* samples, std::size_t count) override { audio_.play(samples, count); }
 
+  // A program that ends in text mode leaves its last screen in the terminal,
+  // as it stayed on the monitor at the DOS prompt.
   void finish() override {
+    if (video_.isOpen() && shown_ && shown_->videoMode == kTextVideoMode) {
+      std::fputs(textScreenForTerminal(*shown_).c_str(), stdout);
+      std::fflush(stdout);
+    }
+    shown_ = nullptr;
     gamepad_.close();
     video_.close();
     audio_.close();
@@ -106,8 +115,10 @@ class SdlHost final : public Host {
           video_.invalidate();
         return;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
         video_.invalidate();
+        return;
+      case SDL_RENDER_DEVICE_RESET:
+        video_.texturesLost();
         return;
       default:
         gamepad_.handle(event);
@@ -122,6 +133,7 @@ class SdlHost final : public Host {
   SdlKeyboard keyboard_;
   SdlGamepad gamepad_;
   TerminalKeys terminalKeys_;
+  const DisplayMemory* shown_ = nullptr;  // what present() showed last
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "platform/sdl/sdl_video.h"
 
 #include <algorithm>
-#include <memory>
+#include <string>
 
 #include "platform/sdl/sdl_layout.h"
+#include "platform/sdl/sdl_pixels.h"
 
 namespace pc {
 namespace {
@@ -13,8 +14,6 @@ constexpr uint32_t kBlinkRefreshes = 16;  // the EGA blinks every 16 refreshes
 // window system resized or uncovered the window without telling. (Drawing
 // is cheap on a graphics card but not in a software renderer, so not often.)
 constexpr int kRefreshesPerRedraw = 300;
-
-uint32_t argb(Rgb colour) { return 0xFF000000u | colour.r << 16 | colour.g << 8 | colour.b; }
 
 bool graphicsMode(const DisplayMemory& memory) { return memory.videoMode != kTextVideoMode; }
 
@@ -29,21 +28,40 @@ bool sameText(const std::array<TextCell, kTextColumns * kTextRows>& a,
   });
 }
 
-bool blinkPhase(const DisplayMemory& memory) { return memory.refreshCount / kBlinkRefreshes % 2 == 0; }
+// The phase of the blinking text; always on while no cell blinks, so that a
+// still text screen is not drawn again at every change of phase.
+bool blinkPhase(const DisplayMemory& memory) {
+  const bool anyBlinking =
+      std::any_of(memory.text.begin(), memory.text.end(), [](const TextCell& cell) { return cell.attribute & 0x80; });
+  return !anyBlinking || memory.refreshCount / kBlinkRefreshes % 2 == 0;
+}
 
 }  // namespace
 
 void SdlVideo::close() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (picture_) SDL_DestroyTexture(picture_);
+  texturesLost();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  enlarged_ = picture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
 }
 
 bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Without a screen SDL falls back on drivers that draw into memory: a
+  // window there is one nobody sees, so it counts as no display.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    error = "no screen to show a window on";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  videoStarted_ = true;
   scale_ = scale;
   aspect_ = aspect;
   int width = 0, height = 0;
@@ -60,12 +78,19 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     error = SDL_GetError();
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    close();
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
+  SDL_StopTextInput();  // keys only, as the PC had; no input method in between
   return true;
+}
+
+void SdlVideo::texturesLost() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  if (picture_) SDL_DestroyTexture(picture_);
+  enlarged_ = picture_ = nullptr;
+  dirty_ = true;
 }
 
 void SdlVideo::toggleFullscreen() {
@@ -78,8 +103,7 @@ void SdlVideo::toggleFullscreen() {
 bool SdlVideo::sameAsShown(const DisplayMemory& memory, bool blinkOn) const {
   if (memory.videoMode != shownMode_ || memory.palette != shownPalette_) return false;
   if (graphicsMode(memory)) return displayedPage(memory) == shownPage_;
-  return sameText(memory.text, shownText_) && blinkOn == shownBlink_ &&
-         memory.cursorRow * kTextColumns + memory.cursorColumn == shownCursor_;
+  return sameText(memory.text, shownText_) && blinkOn == shownBlink_;
 }
 
 void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
@@ -90,30 +114,15 @@ void SdlVideo::remember(const DisplayMemory& memory, bool blinkOn) {
   } else {
     shownText_ = memory.text;
     shownBlink_ = blinkOn;
-    shownCursor_ = memory.cursorRow * kTextColumns + memory.cursorColumn;
   }
 }
 
-// The picture as the monitor shows it, into pixels_ (pictureWidth_ wide).
+// The picture as the monitor shows it.
 void SdlVideo::convert(const DisplayMemory& memory, bool blinkOn) {
   if (graphicsMode(memory)) {
-    std::array<uint32_t, 16> colours;
-    for (int i = 0; i < 16; ++i) colours[i] = argb(egaColour(memory.palette[i]));
-    pixels_.resize(kPageSize);
-    const Page& page = displayedPage(memory);
-    for (int i = 0; i < kPageSize; ++i) pixels_[i] = colours[page[i] & 15];
-    pictureWidth_ = kScreenWidth;
-    pictureHeight_ = kScreenHeight;
-    return;
-  }
-  static auto screenshot = std::make_unique<Screenshot>();
-  captureScreen(*screenshot, blinkOn);
-  pictureWidth_ = screenshot->width;
-  pictureHeight_ = screenshot->height;
-  pixels_.resize(static_cast<std::size_t>(pictureWidth_) * pictureHeight_);
-  for (std::size_t i = 0; i < pixels_.size(); ++i) {
-    const uint8_t* rgb = &screenshot->rgb[i * 3];
-    pixels_[i] = argb(Rgb{rgb[0], rgb[1], rgb[2]});
+    pictureOfGraphicsPage(memory, frame_);
+  } else {
+    pictureOfScreen(blinkOn, frame_);
   }
 }
 
@@ -143,9 +152,9 @@ bool SdlVideo::prepareTextures(int width, int height, int scale) {
 void SdlVideo::draw(const DisplayMemory& memory) {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &windowWidth, &windowHeight);
-  const PictureLayout layout = placePicture(windowWidth, windowHeight, pictureWidth_, pictureHeight_, aspect_, scale_);
-  if (!prepareTextures(pictureWidth_, pictureHeight_, layout.scale)) return;
-  SDL_UpdateTexture(picture_, nullptr, pixels_.data(), pictureWidth_ * 4);
+  const PictureLayout layout = placePicture(windowWidth, windowHeight, frame_.width, frame_.height, aspect_, scale_);
+  if (!prepareTextures(frame_.width, frame_.height, layout.scale)) return;
+  SDL_UpdateTexture(picture_, nullptr, frame_.pixels.data(), frame_.width * 4);
 
   SDL_Texture* source = picture_;
   if (enlarged_ && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/display.h"
+#include "platform/sdl/sdl_pixels.h"
 
 namespace pc {
 
@@ -25,6 +25,7 @@ class SdlVideo {
   void show(const DisplayMemory& memory);  // draws only when something visible changed
   void toggleFullscreen();
   void invalidate() { dirty_ = true; }  // the window was exposed or resized
+  void texturesLost();                  // the renderer lost them (a device reset)
 
  private:
   bool sameAsShown(const DisplayMemory& memory, bool blinkOn) const;
@@ -33,23 +34,23 @@ class SdlVideo {
   bool prepareTextures(int width, int height, int scale);
   void draw(const DisplayMemory& memory);
 
+  bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* picture_ = nullptr;   // the PC's pixels, streamed
   SDL_Texture* enlarged_ = nullptr;  // the whole-number enlargement, stretched 4:3 from here
-  int pictureWidth_ = 0, pictureHeight_ = 0, enlargedScale_ = 0;
+  int enlargedScale_ = 0;
   int scale_ = 0;
   bool aspect_ = true;
   bool dirty_ = true;
   int stillRefreshes_ = 0;  // shows skipped since the last draw
 
-  std::vector<uint32_t> pixels_;
+  ArgbPicture frame_;  // the picture last converted
   // What the window shows now, to skip redrawing a still picture.
   Page shownPage_{};
   std::array<uint8_t, kPaletteRegisters> shownPalette_{};
   std::array<TextCell, kTextColumns * kTextRows> shownText_{};
   uint8_t shownMode_ = 0xFF;
-  int shownCursor_ = -1;
   bool shownBlink_ = false;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+// The monitor's picture as the 32-bit pixels of a streamed texture.
+#include <cstdint>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace pc {
+
+struct ArgbPicture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0xAARRGGBB, row by row
+};
+
+// The displayed graphics page through the palette, straight from `memory`.
+void pictureOfGraphicsPage(const DisplayMemory& memory, ArgbPicture& out);
+// Whatever the screen shows, through captureScreen (the text screen needs
+// its character generator).
+void pictureOfScreen(bool blinkPhaseOn, ArgbPicture& out);
+
+}  // namespace pc

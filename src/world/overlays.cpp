@@ -1,0 +1,51 @@
+#include "world/overlays.h"
+
+#include "devices/action_flags.h"
+#include "devices/speaker.h"
+#include "kits/graphics/graphics.h"
+#include "platform/wait.h"
+#include "play/game_loop.h"
+
+namespace {
+
+// Page 6: the key help on the left, the level's word list on the right.
+constexpr int kHelpPage = 6;
+
+// The key that ends the wait keeps its own flags: the game loop sees them.
+void waitForNextPress() {
+  ActionFlags.lastWasPress = 0;
+  while (!ActionFlags.lastWasPress) pc::waitForInterrupt();
+}
+
+}  // namespace
+
+int16_t quitPrompt() {
+  gfx::setFillStyle(gfx::kSolid, 11);
+  gfx::setBackColor(11);
+  gfx::setColor(0);
+  gfx::drawRect(60, 58, 256, 84, gfx::kOutlineAndFill);
+  gfx::drawText(88, 62, "Press 'Q' to quit");
+  gfx::drawText(64, 72, "'ESC' to return to game");
+  clearLatched(ActionFlags.quit);
+  while (!ActionFlags.escape && !ActionFlags.quit) pc::waitForInterrupt();
+  const int16_t answer = ActionFlags.quit ? 1 : 0;
+  do {
+    clearLatched(ActionFlags.quit);
+    clearLatched(ActionFlags.escape);
+  } while (ActionFlags.quit || ActionFlags.escape);
+  return answer;
+}
+
+void helpOverlay() {
+  silenceSpeaker();
+  gfx::copyRect(0, 0, 167, 175, kHelpPage, 72, 16, gfx::shownPage());
+  clearLatched(ActionFlags.help);
+  waitForNextPress();
+}
+
+void wordsOverlay() {
+  silenceSpeaker();
+  gfx::copyRect(192, 0, 319, 191, kHelpPage, 192, 0, drawnPage);
+  clearLatched(ActionFlags.words);
+  waitForNextPress();
+}
