@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dos_fixture.h"
 #include "kits/sound/sound_kit.h"
 #include "listening_host.h"
 #include "menus/game_settings.h"
@@ -27,15 +28,12 @@ std::string aSong() {
   return bytes(writeSong(song));
 }
 
-class Music : public testing::Test {
+class Music : public DosDirectory {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lq-music-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    DosDirectory::SetUp();
     pc::installHost(&host_);
     pc::resetMachine();
-    pc::setDosCurrentDirectory(root_);
     pc::setMusicCardPresent(true);
     pc::clearInspect();
     resetGameSettings();
@@ -43,17 +41,11 @@ class Music : public testing::Test {
   }
   void TearDown() override {
     soundShutdown();
-    pc::resetDos();
-    pc::setDosCurrentDirectory(".");
-    std::filesystem::remove_all(root_);
-  }
-  void writeFile(const std::string& name, const std::string& content) const {
-    std::ofstream(root_ + "/" + name, std::ios::binary) << content;
+    DosDirectory::TearDown();
   }
   bool songPlaying() const { return pc::inspectJson().find("\"songPlaying\": 1") != std::string::npos; }
 
   ListeningHost host_;
-  std::string root_;
 };
 
 TEST_F(Music, SoundInitGivesOneOnlyWithAMusicCard) {

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "audio_probe.h"
+#include "dos_fixture.h"
 #include "listening_host.h"
 #include "platform/audio.h"
 #include "platform/dos.h"
@@ -34,13 +35,10 @@ TestSong melody() {
   return song;
 }
 
-class SoundKit : public testing::Test {
+class SoundKit : public DosDirectory {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lq-sound-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    pc::setDosCurrentDirectory(root_);
+    DosDirectory::SetUp();
     pc::installHost(&host_);
     pc::resetMachine();
     pc::setMusicCardPresent(true);
@@ -49,13 +47,7 @@ class SoundKit : public testing::Test {
   }
   void TearDown() override {
     removeSoundKit();
-    pc::resetDos();
-    pc::setDosCurrentDirectory(".");
-    std::filesystem::remove_all(root_);
-  }
-
-  void writeFile(const std::string& name, const std::string& content) const {
-    std::ofstream(root_ + "/" + name, std::ios::binary) << content;
+    DosDirectory::TearDown();
   }
 
   // The machine's order: the samples up to each timer interrupt, then the interrupt.
@@ -68,7 +60,6 @@ class SoundKit : public testing::Test {
   }
 
   ListeningHost host_;
-  std::string root_;
   uint64_t tick_ = 0;
 };
 
