@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dos_fixture.h"
 #include "kits/sound/sound_kit.h"
 #include "listening_host.h"
 #include "menus/game_settings.h"
@@ -17,6 +16,7 @@
 #include "platform/inspect.h"
 #include "platform/machine.h"
 #include "song_writer.h"
+#include "sound_machine.h"
 
 namespace {
 
@@ -28,24 +28,18 @@ std::string aSong() {
   return bytes(writeSong(song));
 }
 
-class Music : public DosDirectory {
+class Music : public SoundMachine {
  protected:
   void SetUp() override {
-    DosDirectory::SetUp();
-    pc::installHost(&host_);
-    pc::resetMachine();
-    pc::setMusicCardPresent(true);
-    pc::clearInspect();
+    SoundMachine::SetUp();
     resetGameSettings();
     writeFile("lq3.4", aSong());
   }
   void TearDown() override {
     soundShutdown();
-    DosDirectory::TearDown();
+    SoundMachine::TearDown();
   }
   bool songPlaying() const { return pc::inspectJson().find("\"songPlaying\": 1") != std::string::npos; }
-
-  ListeningHost host_;
 };
 
 TEST_F(Music, SoundInitGivesOneOnlyWithAMusicCard) {

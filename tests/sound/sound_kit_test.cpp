@@ -12,7 +12,6 @@
 #include <iterator>
 
 #include "audio_probe.h"
-#include "dos_fixture.h"
 #include "listening_host.h"
 #include "platform/audio.h"
 #include "platform/dos.h"
@@ -20,6 +19,7 @@
 #include "platform/machine.h"
 #include "platform/ports.h"
 #include "song_writer.h"
+#include "sound_machine.h"
 
 namespace {
 
@@ -35,19 +35,15 @@ TestSong melody() {
   return song;
 }
 
-class SoundKit : public DosDirectory {
+class SoundKit : public SoundMachine {
  protected:
   void SetUp() override {
-    DosDirectory::SetUp();
-    pc::installHost(&host_);
-    pc::resetMachine();
-    pc::setMusicCardPresent(true);
-    pc::clearInspect();
+    SoundMachine::SetUp();
     installSoundKit();
   }
   void TearDown() override {
     removeSoundKit();
-    DosDirectory::TearDown();
+    SoundMachine::TearDown();
   }
 
   // The machine's order: the samples up to each timer interrupt, then the interrupt.
@@ -59,7 +55,6 @@ class SoundKit : public DosDirectory {
     }
   }
 
-  ListeningHost host_;
   uint64_t tick_ = 0;
 };
 
