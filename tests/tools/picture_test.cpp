@@ -17,6 +17,7 @@ namespace {
 
 using tools::IndexedPicture;
 using tools::RgbaPicture;
+using tools_test::BadSource;
 using tools_test::expectRefused;
 using tools_test::TempFolder;
 
@@ -122,19 +123,11 @@ TEST(PixelArt, ReadsKeysAsColours) {
   EXPECT_EQ(picture.pixels, (std::vector<std::uint8_t>{15, 0, 15, 15, 0, 0, 0, 0}));
 }
 
-struct BadSource {
-  const char* what;
-  const char* text;
-  int line, column;
-  const char* message;
-};
-
 class PixelArtRefuses : public testing::TestWithParam<BadSource> {};
 
 TEST_P(PixelArtRefuses, WithItsPlace) {
   const BadSource& bad = GetParam();
-  expectRefused(
-      bad.what, [&] { tools::parsePixelArt("art.txt", bad.text); }, bad.line, bad.column, bad.message);
+  expectRefused(bad, [&] { tools::parsePixelArt("art.txt", bad.text); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

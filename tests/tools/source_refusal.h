@@ -23,4 +23,17 @@ void expectRefused(const std::string& what, Read read, int line, int column, con
   }
 }
 
+// One case of a table of sources to refuse.
+struct BadSource {
+  const char* what;
+  const char* text;
+  int line, column;
+  const char* message;
+};
+
+template <typename Read>
+void expectRefused(const BadSource& bad, Read read) {
+  expectRefused(bad.what, read, bad.line, bad.column, bad.message);
+}
+
 }  // namespace tools_test

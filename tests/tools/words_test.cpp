@@ -66,21 +66,14 @@ TEST(WordTool, WritesTheWordsFileAndBothPicturesOfEveryWord) {
   EXPECT_EQ(elephant.at(12, 2), 15);
 }
 
-struct BadList {
-  const char* what;
-  const char* first;  // the first line, before fifteen good ones
-  int line, column;
-  const char* message;
-};
+using BadList = tools_test::BadSource;  // its text is the first line, before fifteen good ones
 
 class WordToolRefuses : public testing::TestWithParam<BadList> {};
 
 TEST_P(WordToolRefuses, WithItsPlace) {
   const BadList& bad = GetParam();
   TempFolder folder;
-  expectRefused(
-      bad.what, [&] { tools::buildWords(folder / "words.txt", sixteenWords(bad.first), "lq3"); }, bad.line, bad.column,
-      bad.message);
+  expectRefused(bad, [&] { tools::buildWords(folder / "words.txt", sixteenWords(bad.text), "lq3"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
