@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every check: formatting,
-# the tests, the tests again under AddressSanitizer and
+# the tests, clang-tidy, the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers briefly, and the benchmarks once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +14,14 @@ echo "== build and tests"
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== clang-tidy"
+# Every project source under src/ and tools/ (not the build's generated ones),
+# with the build's compile commands; any finding fails. The runner prints each
+# command and colours its output: only the findings are kept.
+run-clang-tidy-14 -p build -j "$jobs" -quiet "^$(pwd -P)/(src|tools)/.*\.cpp$" 2>&1 |
+  sed -e 's/\x1b\[[0-9;]*m//g' |
+  { grep -vE '^clang-tidy-14 |^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter=' || true; }
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DLQ_SANITIZE=ON -DLQ_BENCH=OFF -DLQ_FUZZ=ON >/dev/null

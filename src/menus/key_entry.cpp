@@ -20,7 +20,7 @@ constexpr std::array<int16_t, 128> makeKeyCodes() {
   const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
   const int starts[] = {16, 30, 44};
   for (int r = 0; r < 3; ++r)
-    for (int i = 0; rows[r][i]; ++i) codes[starts[r] + i] = rows[r][i];
+    for (int i = 0; rows[r][i]; ++i) codes[starts[r] + i] = static_cast<unsigned char>(rows[r][i]);
   codes[28] = keycode::kEnter;
   codes[52] = '.';
   codes[57] = ' ';

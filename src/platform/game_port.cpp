@@ -2,6 +2,7 @@
 // a number of reads that grows with the stick's deflection to the right or
 // towards the user, as the counting loop of a real machine would see it.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/machine.h"
 #include "platform/machine_internal.h"
@@ -25,7 +26,7 @@ GamePort port;
 
 int pulseLength(double axis) {
   double position = (std::clamp(axis, -1.0, 1.0) + 1.0) / 2.0;
-  return static_cast<int>(kShortestPulse + position * (kLongestPulse - kShortestPulse) + 0.5);
+  return static_cast<int>(std::lround(kShortestPulse + position * (kLongestPulse - kShortestPulse)));
 }
 
 }  // namespace

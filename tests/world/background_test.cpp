@@ -3,9 +3,12 @@
 // last frame's background.
 #include <vector>
 
+#include "kits/graphics/graphics.h"
 #include "levels/level_state.h"
+#include "platform/inspect.h"
 #include "play/game_loop.h"
 #include "render_fixture.h"
+#include "shell/entry.h"
 #include "world/render_frame.h"
 
 namespace {
@@ -51,11 +54,14 @@ TEST_F(ScrollTest, ViewMovesOneCellTowardsTheHero) {
 }
 
 TEST_F(ScrollTest, EachFrameGoesIntoTheOtherPage) {
+  inspectProgram();
   loadPlan({});
   for (int frame = 0; frame < 4; ++frame) {
     const int before = drawnPage;
     frameWithHeroAt(144, 120);
     EXPECT_EQ(drawnPage, 1 - before);
+    EXPECT_EQ(gfx::graphicsState().activePage, drawnPage);
+    EXPECT_NE(pc::inspectJson().find("\"drawnPage\": " + std::to_string(drawnPage)), std::string::npos);
   }
 }
 

@@ -38,8 +38,8 @@ std::optional<LevelProblem> checkHeader(const LevelFile& level) {
     return LevelProblem{Item::Size, 0,
                         "the level is " + std::to_string(level.height) + " tiles high; it must be " +
                             std::to_string(kMinHeight) + " to " + std::to_string(kMaxHeight)};
-  if (level.tiles.size() != static_cast<std::size_t>(level.width * level.height) ||
-      level.cells.size() != static_cast<std::size_t>(4 * level.width * level.height))
+  if (level.tiles.size() != static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height) ||
+      level.cells.size() != 4 * static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height))
     return LevelProblem{Item::Size, 0, "the layers do not match the level's size"};
   if (level.backgroundColour < 0) return LevelProblem{Item::Background, 0, "the background colour is negative"};
   if (level.backPicture < 0 || level.backPicture > 9999)

@@ -113,8 +113,8 @@ LevelFile decodeLevelFile(const std::vector<std::uint8_t>& bytes, const std::str
     throw ToolError(what + ": the level is " + std::to_string(level.width) + " by " + std::to_string(level.height) +
                     " tiles; it must be " + std::to_string(kMinWidth) + " to " + std::to_string(kMaxWidth) +
                     " wide and " + std::to_string(kMinHeight) + " to " + std::to_string(kMaxHeight) + " high");
-  level.tiles.assign(static_cast<std::size_t>(level.width * level.height), kNoTile);
-  level.cells.assign(static_cast<std::size_t>(4 * level.width * level.height), kEmptyCell);
+  level.tiles.assign(static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height), kNoTile);
+  level.cells.assign(4 * static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height), kEmptyCell);
   readRuns(in, level.tiles);
   readRuns(in, level.cells);
   if (in.left() != 0)

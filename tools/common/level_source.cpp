@@ -262,15 +262,15 @@ void LevelParser::readMap(std::size_t firstRow) {
   level_.height = static_cast<int>(end - firstRow);
   if (level_.width > kMaxWidth || level_.height > kMaxHeight || level_.width < kMinWidth || level_.height < kMinHeight)
     report(*findLevelProblem(level_));
-  level_.tiles.assign(static_cast<std::size_t>(level_.width * level_.height), kNoTile);
-  level_.cells.assign(static_cast<std::size_t>(4 * level_.width * level_.height), kEmptyCell);
+  level_.tiles.assign(static_cast<std::size_t>(level_.width) * static_cast<std::size_t>(level_.height), kNoTile);
+  level_.cells.assign(4 * static_cast<std::size_t>(level_.width) * static_cast<std::size_t>(level_.height), kEmptyCell);
   for (int row = 0; row < level_.height; ++row) {
     const SourceLine& line = lines_[firstRow + row];
     if (line.text.size() != first.size())
       throw SourceError({file_, line.number, 1}, "map row is " + std::to_string(line.text.size() / keyLength) +
                                                      " tiles long; the first row is " + std::to_string(level_.width));
     for (int column = 0; column < level_.width; ++column) {
-      std::string key = line.text.substr(static_cast<std::size_t>(column * keyLength), keyLength);
+      std::string key = line.text.substr(static_cast<std::size_t>(column) * keyLength, keyLength);
       auto kind = legend_.find(key);
       if (kind == legend_.end())
         throw SourceError({file_, line.number, column * keyLength + 1}, "tile key \"" + key + "\" is not declared");

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "source_error.h"
@@ -95,8 +96,8 @@ RgbaPicture fitOnWhiteSquare(const RgbaPicture& picture, int box, int square) {
   const RgbaPicture ground = overWhite(picture);
   const double scale =
       std::min(1.0, std::min(static_cast<double>(box) / picture.width, static_cast<double>(box) / picture.height));
-  const int width = std::max(1, static_cast<int>(picture.width * scale + 0.5));
-  const int height = std::max(1, static_cast<int>(picture.height * scale + 0.5));
+  const int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
   RgbaPicture result{square, square,
                      std::vector<Rgba>(static_cast<std::size_t>(square) * square, {255, 255, 255, 255})};
   const int left = (square - width) / 2, top = (square - height) / 2;

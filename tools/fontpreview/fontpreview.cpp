@@ -19,6 +19,7 @@ constexpr int kGridSize = 16 * (kCell + kGap) + kGap;
 const std::vector<std::string> kSampleLines = {
     "The quick brown fox jumps over the lazy dog. 0123456789",
     "JUMPY GIRAFFES VEX QUIZ WHOM? (a+b)*c=[d/e]-{f\\g}|h~i_j",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the long lines are split to fit, not missing commas
     "\xC9\xCD\xCB\xCD\xBB \xDA\xC4\xC2\xC4\xBF \xD5\xCD\xD1\xCD\xB8 \xD6\xC4\xD2\xC4\xB7 "
     "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB\xDC\xDF\xDD\xDE",
     "\xCC\xCD\xCE\xCD\xB9 \xC3\xC4\xC5\xC4\xB4 \xC6\xCD\xD8\xCD\xB5 \xC7\xC4\xD7\xC4\xB6 "
