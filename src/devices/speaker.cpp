@@ -130,6 +130,8 @@ void effectTick() {
 
 int16_t effectStep() { return currentStep; }
 
+SpeakerEffect playingEffect() { return currentStep >= 0 ? currentEffect : nullptr; }
+
 void resetSpeaker() {
   currentEffect = nullptr;
   currentStep = -1;

@@ -21,6 +21,8 @@ void resetSpeaker();
 
 // The step being played, -1 when none.
 int16_t effectStep();
+// The tune being played, nullptr when none.
+SpeakerEffect playingEffect();
 
 extern const SpeakerEffect secretWordEffect;
 extern const SpeakerEffect levelCompleteEffect;

@@ -23,16 +23,6 @@ constexpr int kStripPage = 2;
 constexpr int kBlankX = 128;  // the blank square beside the letter images
 constexpr int kHard = 2;
 
-// The spot's background: its tile from the sheet, or the blank square.
-void copySpotBackground(int spot) {
-  const TileSpot& tile = LetterSpots[spot];
-  const int x = tileSheetX(tile.column, tile.row), y = tileSheetY(tile.column, tile.row);
-  if (x >= 0)
-    gfx::copyRect(x, y, x + 15, y + 15, 3, 16 * spot, 0, kStripPage);
-  else
-    gfx::copyRect(kBlankX, 0, kBlankX + 15, 15, kStripPage, 16 * spot, 0, kStripPage);
-}
-
 // The letter's 16x16 glyph from the letter sheet, mask then picture.
 void putLetter(int spot, char letter) {
   if (letter < 'a' || letter > 'z') return;  // the sheet holds a to z only
@@ -46,6 +36,15 @@ void putLetter(int spot, char letter) {
 }
 
 }  // namespace
+
+void copySpotBackground(int spot) {
+  const TileSpot& tile = LetterSpots[spot];
+  const int x = tileSheetX(tile.column, tile.row), y = tileSheetY(tile.column, tile.row);
+  if (x >= 0)
+    gfx::copyRect(x, y, x + 15, y + 15, 3, 16 * spot, 0, kStripPage);
+  else
+    gfx::copyRect(kBlankX, 0, kBlankX + 15, 15, kStripPage, 16 * spot, 0, kStripPage);
+}
 
 void placeSecretWord() {
   secretWord = static_cast<int16_t>(demoMode ? 2 : random(7));

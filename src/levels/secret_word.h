@@ -12,4 +12,8 @@ extern int16_t secretWordX;       // where it is written on the bottom line
 // spots in CellGrid and writes the word on page 5's bottom line (not on Hard).
 void placeSecretWord();
 
+// Spot i's image in page 2's strip becomes its background again: its tile
+// from the sheet, or the blank square.
+void copySpotBackground(int spot);
+
 void resetSecretWord();

@@ -1,15 +1,120 @@
 #include "play/game_loop.h"
 
+#include "devices/action_flags.h"
+#include "devices/joystick.h"
+#include "devices/speaker.h"
+#include "devices/timer.h"
+#include "kits/graphics/graphics.h"
+#include "levels/level_state.h"
+#include "levels/touch_frames.h"
+#include "menus/game_settings.h"
+#include "platform/wait.h"
+#include "play/demo_mode.h"
+#include "play/demo_playback.h"
+#include "play/exit_sequence.h"
+#include "play/hero_motion.h"
+#include "play/hero_state.h"
+#include "play/hot_keys.h"
+#include "play/play_state.h"
+#include "play/random_numbers.h"
+#include "world/render_frame.h"
+#include "world/sequences.h"
+#include "world/slime_supply.h"
+#include "world/update_actors.h"
+
 int16_t levelIndex = 0;
 int16_t drawnPage = 0;
 
-// No levels yet.
-void startLevel() {}
+namespace {
 
-// No play yet: back to the caller at once.
-void gameLoop() {}
+constexpr uint32_t kDemoSeed = 200;
+
+enum class Frame { next, leave };
+
+// A demo replays as recorded only from the same seed and a fresh load.
+void startRequestedLevel() {
+  if (demoMode) {
+    seedRandom(kDemoSeed);
+    loadedLevel = -1;
+    demoFrame = 0;
+  }
+  startLevel();
+  heroFacing = 0;
+  if (demoMode) seedRandom(kDemoSeed);
+}
+
+void enterExitIfOpen() {
+  if (exitState != 0 && standsInExit(heroCol, heroRow)) exitState = 2;
+}
+
+// Steps 6 on of a frame whose time has come.
+Frame runFrame() {
+  FrameClock = 0;
+  const int16_t startY = heroY;
+  if (!moveHero()) return Frame::next;  // the level-complete sequence took the frame
+  enterExitIfOpen();
+  bool drawn = true;
+  if (heroRow >= levelHeight) {
+    // Out of the bottom: caught, and nothing more is drawn.
+    heroCaught = 1;
+    heroY = static_cast<int16_t>(heroY - 8);
+    drawn = false;
+  }
+  if (drawn) {
+    touchFrames();
+    if (heroY == startY && effectStep() < 0) stopEffect();  // the speaker off between sounds
+    updateActors();
+    renderFrame();
+    if (exitState == 2) {
+      if (!exitSequence()) return Frame::leave;
+    } else {
+      gfx::showPage(drawnPage);
+    }
+  }
+  if (heroCaught) {
+    levelStartRequest = 1;
+    playCaught();
+    if (demoMode) return Frame::leave;
+  }
+  ++demoFrame;
+  return Frame::next;
+}
+
+}  // namespace
+
+void gameLoop() {
+  heroFacing = 0;
+  heroPace = HeroPaceRecord{};
+  if (demoMode) {
+    demoFrame = 0;
+    seedRandom(kDemoSeed);
+    levelStartRequest = 1;
+  }
+  for (;;) {
+    if (GameSettings.joystickOn && !demoMode) pollJoystick();
+    const HotKeyResult keys = pollHotKeys();
+    if (keys == HotKeyResult::leave) return;
+    if (keys == HotKeyResult::again) continue;
+    if (levelStartRequest) startRequestedLevel();
+    if (GameSettings.frameDelay == 0) {
+      pc::waitForInterrupt();  // back to back, but keys and ticks still come in between
+    } else if (FrameClock < GameSettings.frameDelay) {
+      pc::waitForInterrupt();
+      continue;
+    }
+    if (demoMode && !playDemoFrame()) {
+      fadeToBlack();
+      return;
+    }
+    if (runFrame() == Frame::leave) return;
+  }
+}
 
 void resetGameLoop() {
   levelIndex = 0;
   drawnPage = 0;
+  resetPlayState();
+  resetHeroMotion();
+  resetTouchFrames();
+  resetSlimeSupply();
 }

@@ -40,6 +40,7 @@ void inspectProgram() {
   inspectShutdown();
   inspectSplash();
   inspectLevels();
+  inspectGameLoop();
   inspectWorld();
 }
 

@@ -2,10 +2,14 @@
 
 #include "world/hero_sprites.h"
 #include "world/render_state.h"
+#include "world/sequences.h"
 
 void resetWorld() {
   resetRenderState();
   resetHeroSprites();
 }
 
-void inspectWorld() { inspectRenderState(); }
+void inspectWorld() {
+  inspectRenderState();
+  inspectSequences();
+}

@@ -40,6 +40,21 @@ void writeLibraryFile(const std::string& path, const std::vector<gfx::LibraryMem
   writeFile(path, bytes);
 }
 
+// A file of the data build into the directory.
+void copyBuilt(const std::string& directory, const std::string& prefix, const std::string& name) {
+  const char* build = std::getenv("LQ_BUILD_DIR");
+  std::filesystem::copy_file(std::string(build ? build : ".") + "/data/" + prefix + "/" + name, directory + "/" + name,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+// The tile sheet and backdrop numbers of a level file's header.
+std::vector<int> levelPictures(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  uint8_t header[10] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  return {header[6] | header[7] << 8, header[8] | header[9] << 8};
+}
+
 }  // namespace
 
 std::string makeTestDirectory(const std::string& name) {
@@ -52,18 +67,19 @@ std::string makeTestDirectory(const std::string& name) {
 }
 
 void writeEpisodeData(const std::string& directory, const std::string& prefix, EpisodeDataOptions options) {
-  if (options.song) {
-    const char* build = std::getenv("LQ_BUILD_DIR");
-    const std::string song = prefix + ".4";
-    std::filesystem::copy_file(std::string(build ? build : ".") + "/data/" + prefix + "/" + song,
-                               directory + "/" + song, std::filesystem::copy_options::overwrite_existing);
+  if (options.song) copyBuilt(directory, prefix, prefix + ".4");
+  if (options.level) {
+    copyBuilt(directory, prefix, prefix + ".3");
+    copyBuilt(directory, prefix, prefix + ".S0");
   }
   if (options.title) {
     gfx::PictureColours title = standardColours();
     title[kTitleColour] = {0xFF, 0xFF, 0x55};  // yellow, so its palette differs from the game's
     writeFile(directory + "/" + prefix + ".7", plainPicture(320, 200, kTitleColour, title));
   }
-  if (options.libraries || options.wordLibrary)
+  if (options.libraries && options.level)
+    copyBuilt(directory, prefix, prefix + ".2");  // the words' pictures
+  else if (options.libraries || options.wordLibrary)
     writeLibraryFile(directory + "/" + prefix + ".2", {{"word1.lq", plainPicture(24, 24, 9)}});
   if (!options.libraries) return;
   std::vector<gfx::LibraryMember> main = {
@@ -79,5 +95,10 @@ void writeEpisodeData(const std::string& directory, const std::string& prefix, E
       {"help.lq", plainPicture(320, 200, 14)},
       {"menu.lq", plainPicture(320, 200, 15)},
   };
+  if (options.level) {
+    const std::vector<int> pictures = levelPictures(directory + "/" + prefix + ".S0");
+    main.push_back({"back" + std::to_string(pictures[0]) + ".lq", plainPicture(320, 200, 11)});
+    if (pictures[1] != 0) main.push_back({"drop" + std::to_string(pictures[1]) + ".lq", plainPicture(320, 200, 0)});
+  }
   writeLibraryFile(directory + "/" + prefix + ".1", main);
 }

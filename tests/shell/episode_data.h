@@ -14,6 +14,7 @@ struct EpisodeDataOptions {
   bool wordLibrary = true;  // prefix.2 alone
   bool title = true;        // prefix.7
   bool song = true;         // prefix.4, the song start-up plays (the one the data build made)
+  bool level = true;        // the first level, the words and their pictures (the data build's), which start-up loads
 };
 
 // A fresh directory under the test's temporary folder.

@@ -1,0 +1,4 @@
+#include "devices/joystick.h"
+
+// No joystick yet.
+void pollJoystick() {}

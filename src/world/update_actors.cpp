@@ -1,0 +1,4 @@
+#include "world/update_actors.h"
+
+// No actors move yet.
+void updateActors() {}

@@ -1,0 +1,3 @@
+#pragma once
+// The actors' turn in a game frame: slime, fallers, then the Murkles.
+void updateActors();
