@@ -22,7 +22,7 @@ class ContentFrameTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     const char* build = std::getenv("LQ_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
+    ASSERT_NE(build, nullptr) << "LQ_BUILD_DIR names the build tree (ctest sets it)";
     const std::filesystem::path data = std::filesystem::path(build) / "data" / "lq3";
     for (const char* name : {"lq3.1", "lq3.S0"})
       std::filesystem::copy_file(data / name, std::filesystem::path(directory) / name,
