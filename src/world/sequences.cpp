@@ -3,7 +3,6 @@
 #include "devices/action_flags.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "levels/touch_frames.h"
 #include "menus/game_settings.h"
 #include "platform/inspect.h"
 #include "platform/wait.h"
@@ -60,6 +59,5 @@ int16_t drawCourier(int16_t x, int16_t y, int16_t frame, int16_t withSign, int16
 }
 
 void inspectSequences() {
-  pc::inspectNumber("celebrate", [] { return celebrate; });
   pc::inspectNumber("animateStatusIcons", [] { return animateStatusIcons; });
 }

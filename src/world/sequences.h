@@ -22,4 +22,5 @@ int16_t drawCourier(int16_t x, int16_t y, int16_t frame, int16_t withSign = 0, i
 // The flags stay set for the game loop.
 int16_t sequenceAbort();
 
+// Its names in the inspectable state.
 void inspectSequences();

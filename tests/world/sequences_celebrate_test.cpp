@@ -11,12 +11,14 @@
 #include "kits/graphics/graphics.h"
 #include "levels/level_state.h"
 #include "levels/touch_frames.h"
+#include "platform/inspect.h"
 #include "play/demo_mode.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
 #include "sequences_play_fixture.h"
 #include "world/render_state.h"
 #include "world/sequences.h"
+#include "world/world.h"
 
 namespace {
 
@@ -143,6 +145,8 @@ TEST_F(CelebrateTest, EachPictureGoesOntoTheSignInSlotOrder) {
   EXPECT_EQ(celebrate, 0);
   EXPECT_EQ(animateStatusIcons, 0);
   EXPECT_EQ(heroFacing, 1);
+  inspectWorld();
+  EXPECT_NE(pc::inspectJson().find("\"animateStatusIcons\": 0"), std::string::npos) << "in the headless dump";
 }
 
 TEST_F(CelebrateTest, EscOrQEmptiesTheStatusBarAndEndsIt) {
