@@ -3,6 +3,7 @@
 #include "world/actors.h"
 #include "world/hero_sprites.h"
 #include "world/render_state.h"
+#include "world/sequences.h"
 
 void resetWorld() {
   resetRenderState();
@@ -13,4 +14,5 @@ void resetWorld() {
 void inspectWorld() {
   inspectRenderState();
   inspectActors();
+  inspectSequences();
 }

@@ -45,8 +45,7 @@ TEST(MakeSpriteMask, AfterStartUpTheMaskBufferIsReused) {
 
 TEST_F(ProgramTest, StartUpCutsEverySpriteAndComposesTheSoundPanel) {
   writeEpisodeData(directory, "lq3");
-  host.pressAt(60.0, "Q");  // ends the play that follows start-up: Q, then Q at the prompt
-  host.pressAt(61.0, "Q");
+  quitAt(60.0);  // ends the play that follows start-up
   ASSERT_EQ(run({}), 0);
   auto expectCut = [](const SpriteCut& s, int width, int height) {
     EXPECT_EQ(s.picture.width, width);
