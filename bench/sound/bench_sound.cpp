@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/machine.h"
 #include "platform/ports.h"
+#include "silent_host.h"
 #include "song_writer.h"
 
 namespace {
@@ -25,13 +26,8 @@ std::vector<uint8_t> busySong() {
 }
 
 // Hears nothing: only the cost of making the samples counts.
-class DeafHost : public pc::Host {
+class DeafHost : public SilentHost {
  public:
-  bool hasDisplay() const override { return false; }
-  uint64_t now() override { return 0; }
-  void waitUntil(uint64_t) override {}
-  void pollEvents() override {}
-  void present(const pc::DisplayMemory&) override {}
   void playAudio(const int16_t* samples, std::size_t) override { benchmark::DoNotOptimize(samples); }
 };
 

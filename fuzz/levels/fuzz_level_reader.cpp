@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "grid_blocks.h"
 #include "levels/level_reader.h"
 #include "levels/level_tables.h"
 #include "shell/resident.h"
@@ -30,14 +31,8 @@ class MemoryLevel : public LevelBytes {
   std::size_t at_ = 0;
 };
 
-// Each grid column a block of its own, as start-up allocates them, so that
-// a write past one is caught.
 bool allocateOnce() {
-  ResidentMemory& memory = residentMemory;
-  memory.scratch = allocateBlock(kScratchBufferSize);
-  for (auto& plane : memory.tilePlanes)
-    for (auto& column : plane) column = allocateBlock(kGridBlockSize);
-  for (auto& column : memory.cellColumns) column = allocateBlock(kGridBlockSize);
+  allocateGridBlocks();
   return true;
 }
 

@@ -17,7 +17,8 @@
 #include "play/hero_motion.h"
 #include "play/play_state.h"
 #include "play/random_numbers.h"
-#include "world/slime_supply.h"
+#include "world/murkles.h"
+#include "world/slime.h"
 
 int16_t questionShift = 1;
 int16_t matchCount = 0;
@@ -90,7 +91,7 @@ bool takeLetter(int spot, int row, int column) {
   if (complete) {
     startEffect(secretWordEffect);
     awardOf(kSecretWordAward, column, row);
-    slimeUsed = 0;
+    fillSlime();
     drawSlimeMeter();
   }
   writeSecretWord(false);
@@ -113,15 +114,7 @@ void takeBucket(int bucket) {
 }
 
 void bornMurkle(int column, int row) {
-  if (murkleCount > kMaxMurkles - 1) --murkleCount;
-  Murkle& murkle = MurkleTable[murkleCount];
-  murkle.column = static_cast<int16_t>(column);
-  murkle.row = static_cast<int16_t>(row + 1);
-  murkle.kind = static_cast<int16_t>(demoMode ? murkleCount % 4 : random(4));
-  murkle.state = 64;
-  murkle.walkStep = 0;
-  murkle.jump = -1;
-  ++murkleCount;
+  murkleAppears(column, row);
   startEffect(murkleEffect);
 }
 

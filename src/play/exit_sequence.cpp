@@ -13,7 +13,7 @@
 #include "play/play_state.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
-#include "world/slime_supply.h"
+#include "world/slime.h"
 
 namespace {
 

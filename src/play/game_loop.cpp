@@ -17,10 +17,10 @@
 #include "play/hot_keys.h"
 #include "play/play_state.h"
 #include "play/random_numbers.h"
+#include "world/actors.h"
 #include "world/render_frame.h"
 #include "world/sequences.h"
-#include "world/slime_supply.h"
-#include "world/update_actors.h"
+#include "world/slime.h"
 
 int16_t levelIndex = 0;
 int16_t drawnPage = 0;
@@ -113,5 +113,4 @@ void resetGameLoop() {
   resetPlayState();
   resetHeroMotion();
   resetTouchFrames();
-  resetSlimeSupply();
 }

@@ -12,7 +12,7 @@
 #include "play/play_state.h"
 #include "shell/resident.h"
 #include "world/overlays.h"
-#include "world/slime_supply.h"
+#include "world/slime.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ HotKeyResult pollHotKeys() {
   }
   if (play && keys.sound) {
     if (keys.refillKey) {
-      slimeUsed = 0;
+      fillSlime();
       drawSlimeMeter();
       clearUntilZero(keys.sound, keys.warpKeyB);
       return HotKeyResult::again;

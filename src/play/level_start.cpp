@@ -19,8 +19,9 @@
 #include "play/random_numbers.h"
 #include "shell/resident.h"
 #include "world/miss_mark.h"
+#include "world/murkles.h"
 #include "world/render_state.h"
-#include "world/slime_supply.h"
+#include "world/slime.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ void clearStatusBar() {
 }
 
 void refillSlimeForLevel() {
-  if (GameSettings.difficulty == 0)
-    slimeUsed = 0;
-  else if (GameSettings.difficulty == 1)
-    slimeUsed = static_cast<int16_t>(slimeUsed > 2 ? slimeUsed - 2 : 0);
+  levelStartRefill();
   drawSlimeMeter();
   while (ActionFlags.slime != 0) ActionFlags.slime = 0;
 }
@@ -94,14 +92,7 @@ void startLevel() {
 
   loadLevel();
 
-  for (Murkle& murkle : MurkleTable) {
-    murkle.column = murkle.startColumn;
-    murkle.row = murkle.startRow;
-    murkle.walkStep = 0;
-    murkle.state = -1;
-    murkle.kind = static_cast<int16_t>(random(4));
-    murkle.jump = -1;
-  }
+  placeMurklesAtStarts();
 
   FrameClock = 0;
   heroCol = static_cast<int16_t>((heroX - 16) / 8 + scrollX - 1);

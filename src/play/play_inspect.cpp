@@ -10,7 +10,7 @@
 #include "play/hero_motion.h"
 #include "play/hero_state.h"
 #include "play/play_state.h"
-#include "world/slime_supply.h"
+#include "world/slime.h"
 
 void inspectGameLoop() {
   struct Number {

@@ -11,4 +11,6 @@ int randomValue() {
   return static_cast<int>((state >> 16) & 0x7FFF);
 }
 
-int random(int n) { return n > 0 ? randomValue() % n : 0; }
+// The remainder keeps the value's sign, so a negative n still gives 0..|n|-1
+// and, like any other n, takes a value from the generator.
+int random(int n) { return n != 0 ? randomValue() % n : 0; }

@@ -6,5 +6,5 @@
 void seedRandom(uint32_t seed);
 // 0..32767.
 int randomValue();
-// 0..n-1.
+// 0..|n|-1; 0 for n = 0.
 int random(int n);

@@ -22,22 +22,32 @@ ViewTiles viewTiles() {
   return view;
 }
 
-void drawTileFrame(const ViewTiles& view, int column, int row, int frame, int page) {
-  if (!view.shows(column, row)) return;
+namespace {
+
+// A tile known to be in view.
+void copyTile(const ViewTiles& view, int column, int row, int frame, int page) {
   const int x = tileSheetX(column, row), y = tileSheetY(column, row);
   if (x < 0) return;
   const int from = x + 16 * frame;
   gfx::copyRect(from, y, from + 15, y + 15, 3, view.tileX(column), view.tileY(row), page);
 }
 
+}  // namespace
+
+void drawTileFrame(const ViewTiles& view, int column, int row, int frame, int page) {
+  if (view.shows(column, row)) copyTile(view, column, row, frame, page);
+}
+
 void drawTile(const ViewTiles& view, int column, int row, int page) { drawTileFrame(view, column, row, 0, page); }
 
 void drawTileColumn(const ViewTiles& view, int column, int page) {
-  for (int row = view.firstRow; row <= view.lastRow; ++row) drawTile(view, column, row, page);
+  if (column < view.firstColumn || column > view.lastColumn) return;
+  for (int row = view.firstRow; row <= view.lastRow; ++row) copyTile(view, column, row, 0, page);
 }
 
 void drawTileRow(const ViewTiles& view, int row, int page) {
-  for (int column = view.firstColumn; column <= view.lastColumn; ++column) drawTile(view, column, row, page);
+  if (row < view.firstRow || row > view.lastRow) return;
+  for (int column = view.firstColumn; column <= view.lastColumn; ++column) copyTile(view, column, row, 0, page);
 }
 
 void drawAllTiles(const ViewTiles& view, int page) {

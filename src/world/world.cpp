@@ -1,11 +1,18 @@
 #include "world/world.h"
 
+#include "world/actors.h"
 #include "world/hero_sprites.h"
 #include "world/render_state.h"
+#include "world/sequences.h"
 
 void resetWorld() {
   resetRenderState();
   resetHeroSprites();
+  resetActors();
 }
 
-void inspectWorld() { inspectRenderState(); }
+void inspectWorld() {
+  inspectRenderState();
+  inspectActors();
+  inspectSequences();
+}

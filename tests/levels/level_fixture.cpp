@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "devices/timer.h"
+#include "grid_blocks.h"
 #include "kits/graphics/graphics.h"
 #include "kits/graphics/library_writer.h"
 #include "kits/graphics/pcx_encode.h"
@@ -44,14 +45,6 @@ std::vector<uint8_t> libraryBytes(const std::vector<gfx::LibraryMember>& members
   std::string error;
   if (!gfx::writeLibrary(members, bytes, error)) throw std::runtime_error(error);
   return bytes;
-}
-
-void allocateGrids() {
-  ResidentMemory& memory = residentMemory;
-  memory.scratch = allocateBlock(kScratchBufferSize);
-  for (auto& plane : memory.tilePlanes)
-    for (auto& column : plane) column = allocateBlock(kGridBlockSize);
-  for (auto& column : memory.cellColumns) column = allocateBlock(kGridBlockSize);
 }
 
 void makeLetterBuffers() {
@@ -131,7 +124,7 @@ void LevelTest::SetUp() {
   saveStartupVectors();
   installTimer(kGameTimerDivisor);
   host.closeAt = 30 * pc::kPitHz;  // ends a stop that no test expects, instead of its key wait
-  allocateGrids();
+  allocateGridBlocks();
   pc::biosSetVideoMode(pc::kEgaVideoMode);
   makeLetterBuffers();
   writeFile("lq3.1",

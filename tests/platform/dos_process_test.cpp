@@ -8,6 +8,7 @@
 #include "platform/bios.h"
 #include "platform/display.h"
 #include "platform/machine.h"
+#include "silent_host.h"
 
 namespace {
 
@@ -50,14 +51,8 @@ struct Exited {
   int code;
 };
 
-class FinishingHost : public pc::Host {
+class FinishingHost : public SilentHost {
  public:
-  bool hasDisplay() const override { return false; }
-  uint64_t now() override { return 0; }
-  void waitUntil(uint64_t) override {}
-  void pollEvents() override {}
-  void present(const pc::DisplayMemory&) override {}
-  void playAudio(const int16_t*, std::size_t) override {}
   void finish() override { finished = true; }
   bool finished = false;
 };

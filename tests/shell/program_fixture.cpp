@@ -65,6 +65,11 @@ int ProgramTest::firstShowing(int page, int pixel, int from) const {
   return -1;
 }
 
+void ProgramTest::quitAt(double seconds) {
+  host.pressAt(seconds, "Q");
+  host.pressAt(seconds + 1.0, "Q");
+}
+
 std::string ProgramTest::textRow(int row) const {
   std::string text;
   for (int column = 0; column < pc::kTextColumns; ++column)

@@ -37,6 +37,8 @@ class ProgramTest : public ::testing::Test {
   // Index of the first wait showing `pixel` on `page` at or after `from`; -1 if none.
   int firstShowing(int page, int pixel, int from = 0) const;
   std::string textRow(int row) const;
+  // Q in play at `seconds`, and Q again a second later to answer the quit prompt.
+  void quitAt(double seconds);
 
   CaptureHost host;
   std::string directory;

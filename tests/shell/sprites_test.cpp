@@ -45,7 +45,7 @@ TEST(MakeSpriteMask, AfterStartUpTheMaskBufferIsReused) {
 
 TEST_F(ProgramTest, StartUpCutsEverySpriteAndComposesTheSoundPanel) {
   writeEpisodeData(directory, "lq3");
-  host.closeAt = 60 * pc::kPitHz;  // the window closed in the play that follows start-up
+  quitAt(60.0);  // ends the play that follows start-up
   ASSERT_EQ(run({}), 0);
   auto expectCut = [](const SpriteCut& s, int width, int height) {
     EXPECT_EQ(s.picture.width, width);

@@ -29,7 +29,7 @@ bool noticeOnTextScreen() {
 
 TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   writeEpisodeData(directory, "lq3");
-  host.closeAt = 60 * pc::kPitHz;  // the window closed in the play that follows start-up
+  quitAt(60.0);  // ends the play that follows start-up
   ASSERT_EQ(run({}), 0);
 
   // The title: black first, then its own colours, then wiped to grey-blue.
@@ -81,7 +81,7 @@ TEST_F(ProgramTest, ThePicturesGoOnAcrossMidnight) {
   pc::biosSetPowerOnTime(23, 59, 50);
   pc::resetMachine();
   writeEpisodeData(directory, "lq3");
-  host.closeAt = 60 * pc::kPitHz;  // the window closed in the play that follows start-up
+  quitAt(60.0);  // ends a run that would wait for ever
   ASSERT_EQ(run({}), 0);
   int first = firstShowing(0, kSplashColour[0]);
   int second = firstShowing(1, kSplashColour[1], std::max(first, 0));
@@ -108,7 +108,7 @@ TEST_F(ProgramTest, QEndsTheLoadingAtAnyPoint) {
 TEST_F(ProgramTest, AKeySkipsTheRestOfAPicturesWait) {
   writeEpisodeData(directory, "lq3");
   host.pressAt(3.0, "Space");
-  host.closeAt = 60 * pc::kPitHz;  // the window closed in the play that follows start-up
+  quitAt(60.0);  // ends the play that follows start-up
   ASSERT_EQ(run({}), 0);
   int second = firstShowing(1, kSplashColour[1]);
   ASSERT_GE(second, 0);
@@ -118,7 +118,7 @@ TEST_F(ProgramTest, AKeySkipsTheRestOfAPicturesWait) {
 TEST_F(ProgramTest, KeysInARowStillShowTheFirstThreePictures) {
   writeEpisodeData(directory, "lq3");
   for (double at = 0.1; at < 3.0; at += 0.1) host.pressAt(at, "Return");
-  host.closeAt = 60 * pc::kPitHz;  // the window closed in the play that follows start-up
+  quitAt(60.0);  // ends the play that follows start-up
   ASSERT_EQ(run({}), 0);
   int first = firstShowing(0, kSplashColour[0]);
   int second = firstShowing(1, kSplashColour[1], std::max(first, 0));
@@ -202,8 +202,7 @@ TEST_F(ProgramTest, WithoutADisplayTheEArgumentGoesOn) {
 TEST_F(ProgramTest, KeysPressedDuringTheGameAreNotLeftForDos) {
   writeEpisodeData(directory, "lq3");
   for (double at = 1.0; at < 2.0; at += 0.2) host.pressAt(at, "A");
-  host.pressAt(2.5, "Q");
-  host.pressAt(60.0, "Q");  // the play's prompt asks again
+  quitAt(2.5);
   ASSERT_EQ(run({}), 0);
   EXPECT_FALSE(pc::biosKeyWaiting());
 }

@@ -16,6 +16,7 @@
 #include "platform/inspect.h"
 #include "platform/machine.h"
 #include "song_writer.h"
+#include "sound_machine.h"
 
 namespace {
 
@@ -27,33 +28,18 @@ std::string aSong() {
   return bytes(writeSong(song));
 }
 
-class Music : public testing::Test {
+class Music : public SoundMachine {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lq-music-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    pc::installHost(&host_);
-    pc::resetMachine();
-    pc::setDosCurrentDirectory(root_);
-    pc::setMusicCardPresent(true);
-    pc::clearInspect();
+    SoundMachine::SetUp();
     resetGameSettings();
     writeFile("lq3.4", aSong());
   }
   void TearDown() override {
     soundShutdown();
-    pc::resetDos();
-    pc::setDosCurrentDirectory(".");
-    std::filesystem::remove_all(root_);
-  }
-  void writeFile(const std::string& name, const std::string& content) const {
-    std::ofstream(root_ + "/" + name, std::ios::binary) << content;
+    SoundMachine::TearDown();
   }
   bool songPlaying() const { return pc::inspectJson().find("\"songPlaying\": 1") != std::string::npos; }
-
-  ListeningHost host_;
-  std::string root_;
 };
 
 TEST_F(Music, SoundInitGivesOneOnlyWithAMusicCard) {

@@ -19,6 +19,7 @@
 #include "platform/machine.h"
 #include "platform/ports.h"
 #include "song_writer.h"
+#include "sound_machine.h"
 
 namespace {
 
@@ -34,28 +35,15 @@ TestSong melody() {
   return song;
 }
 
-class SoundKit : public testing::Test {
+class SoundKit : public SoundMachine {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lq-sound-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    pc::setDosCurrentDirectory(root_);
-    pc::installHost(&host_);
-    pc::resetMachine();
-    pc::setMusicCardPresent(true);
-    pc::clearInspect();
+    SoundMachine::SetUp();
     installSoundKit();
   }
   void TearDown() override {
     removeSoundKit();
-    pc::resetDos();
-    pc::setDosCurrentDirectory(".");
-    std::filesystem::remove_all(root_);
-  }
-
-  void writeFile(const std::string& name, const std::string& content) const {
-    std::ofstream(root_ + "/" + name, std::ios::binary) << content;
+    SoundMachine::TearDown();
   }
 
   // The machine's order: the samples up to each timer interrupt, then the interrupt.
@@ -67,8 +55,6 @@ class SoundKit : public testing::Test {
     }
   }
 
-  ListeningHost host_;
-  std::string root_;
   uint64_t tick_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "pixel_art.h"
 #include "png_file.h"
 #include "source_error.h"
+#include "source_refusal.h"
 #include "temp_folder.h"
 #include "text_source.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 using tools::IndexedPicture;
 using tools::RgbaPicture;
+using tools_test::BadSource;
+using tools_test::expectRefused;
 using tools_test::TempFolder;
 
 // Every colour in a pattern that is not the same along rows or columns.
@@ -120,25 +123,11 @@ TEST(PixelArt, ReadsKeysAsColours) {
   EXPECT_EQ(picture.pixels, (std::vector<std::uint8_t>{15, 0, 15, 15, 0, 0, 0, 0}));
 }
 
-struct BadSource {
-  const char* what;
-  const char* text;
-  int line, column;
-  const char* message;
-};
-
 class PixelArtRefuses : public testing::TestWithParam<BadSource> {};
 
 TEST_P(PixelArtRefuses, WithItsPlace) {
   const BadSource& bad = GetParam();
-  try {
-    tools::parsePixelArt("art.txt", bad.text);
-    FAIL() << bad.what << ": accepted";
-  } catch (const tools::SourceError& error) {
-    EXPECT_EQ(error.place().line, bad.line) << error.what();
-    EXPECT_EQ(error.place().column, bad.column) << error.what();
-    EXPECT_NE(error.message().find(bad.message), std::string::npos) << error.what();
-  }
+  expectRefused(bad, [&] { tools::parsePixelArt("art.txt", bad.text); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,14 +154,8 @@ TEST(SheetComposer, PlacesPicturesAtTheirRectangles) {
   EXPECT_EQ(sheet.at(301, 0), pattern(3, 1).at(1, 0));
 
   auto refuses = [&](const std::string& text, int line, int column, const std::string& message) {
-    try {
-      tools::parseSheet(folder / "t.sheet", text);
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const tools::SourceError& error) {
-      EXPECT_EQ(error.place().line, line) << error.what();
-      EXPECT_EQ(error.place().column, column) << error.what();
-      EXPECT_NE(error.message().find(message), std::string::npos) << error.what();
-    }
+    expectRefused(
+        text, [&] { tools::parseSheet(folder / "t.sheet", text); }, line, column, message);
   };
   refuses("place a.txt 10 20 12 22\n", 1, 7, "a.txt is 2x3; the rectangle is 3x3");
   refuses("\nplace gone.png 0 0 1 1\n", 2, 7, "gone.png: the picture is missing");

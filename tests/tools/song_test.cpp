@@ -9,11 +9,14 @@
 
 #include "kits/sound/fm_card.h"
 #include "kits/sound/song_check.h"
-#include "source_error.h"
+#include "source_refusal.h"
 #include "temp_folder.h"
 #include "text_source.h"
 
 namespace {
+
+using tools_test::BadSource;
+using tools_test::expectRefused;
 
 const char* kTune =
     "tempo 120\n"
@@ -118,25 +121,11 @@ TEST(SongCompiler, AdplayRendersEverySongWithSound) {
   }
 }
 
-struct BadSong {
-  const char* what;
-  const char* text;
-  int line, column;
-  const char* message;
-};
-
-class SongCompilerRefuses : public testing::TestWithParam<BadSong> {};
+class SongCompilerRefuses : public testing::TestWithParam<BadSource> {};
 
 TEST_P(SongCompilerRefuses, WithItsPlace) {
-  const BadSong& bad = GetParam();
-  try {
-    tools::parseSongSource("tune.song", bad.text);
-    FAIL() << bad.what << ": accepted";
-  } catch (const tools::SourceError& error) {
-    EXPECT_EQ(error.place().line, bad.line) << error.what();
-    EXPECT_EQ(error.place().column, bad.column) << error.what();
-    EXPECT_NE(error.message().find(bad.message), std::string::npos) << error.what();
-  }
+  const BadSource& bad = GetParam();
+  expectRefused(bad, [&] { tools::parseSongSource("tune.song", bad.text); });
 }
 
 #define SONG_HEAD "instrument a\nmodulator level 0\ncarrier level 0\n"
@@ -144,21 +133,21 @@ TEST_P(SongCompilerRefuses, WithItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SongCompilerRefuses,
     testing::Values(
-        BadSong{"no notes", SONG_HEAD "track 0 a\n", 0, 0, "the song has no notes"},
-        BadSong{"unknown instrument", SONG_HEAD "track 0 b\nc4/4\n", 4, 9, "no instrument \"b\""},
-        BadSong{"rhythm channel", SONG_HEAD "track 11 a\nc4/4\n", 4, 7, "a channel 11 is outside 0 to 10"},
-        BadSong{"channel twice", SONG_HEAD "track 0 a\nc4/4\ntrack 0 a\n", 6, 7, "already has a track"},
-        BadSong{"bad length", SONG_HEAD "track 0 a\nc4/4 d4/3\n", 5, 9, "a length is 1, 2, 4"},
-        BadSong{"bad note", SONG_HEAD "track 0 a\nc4/4 c4+h4/4\n", 5, 9, "a note is c to b"},
-        BadSong{"no octave", SONG_HEAD "track 0 a\nf#/4\n", 5, 1, "needs one octave digit"},
-        BadSong{"key too high", SONG_HEAD "track 0 a\ng#9/4\n", 5, 1, "outside the keys 0 to 127"},
-        BadSong{"level too high", "instrument a\nmodulator level 64\n", 2, 17, "level 64 is outside 0 to 63"},
-        BadSong{"unknown operator word", "instrument a\ncarrier loud 3\n", 2, 9, "unknown operator setting"},
-        BadSong{"operator outside an instrument", "carrier level 3\n", 1, 1, "belongs to an instrument"},
-        BadSong{"notes before a track", SONG_HEAD "c4/4\n", 4, 1, "unknown setting \"c4/4\""},
-        BadSong{"past the loop", SONG_HEAD "track 0 a\nc4/1 c4/1\nloop 4\n", 6, 6, "runs past the loop point"},
-        BadSong{"uneven ticks", "tempo 100\nticks 7\n" SONG_HEAD "track 0 a\nc4/4\n", 0, 0, "multiple of 60"},
-        BadSong{"length not in ticks", "ticks 6\n" SONG_HEAD "track 0 a\nc4/32\n", 6, 4,
-                "not a whole number of ticks"}));
+        BadSource{"no notes", SONG_HEAD "track 0 a\n", 0, 0, "the song has no notes"},
+        BadSource{"unknown instrument", SONG_HEAD "track 0 b\nc4/4\n", 4, 9, "no instrument \"b\""},
+        BadSource{"rhythm channel", SONG_HEAD "track 11 a\nc4/4\n", 4, 7, "a channel 11 is outside 0 to 10"},
+        BadSource{"channel twice", SONG_HEAD "track 0 a\nc4/4\ntrack 0 a\n", 6, 7, "already has a track"},
+        BadSource{"bad length", SONG_HEAD "track 0 a\nc4/4 d4/3\n", 5, 9, "a length is 1, 2, 4"},
+        BadSource{"bad note", SONG_HEAD "track 0 a\nc4/4 c4+h4/4\n", 5, 9, "a note is c to b"},
+        BadSource{"no octave", SONG_HEAD "track 0 a\nf#/4\n", 5, 1, "needs one octave digit"},
+        BadSource{"key too high", SONG_HEAD "track 0 a\ng#9/4\n", 5, 1, "outside the keys 0 to 127"},
+        BadSource{"level too high", "instrument a\nmodulator level 64\n", 2, 17, "level 64 is outside 0 to 63"},
+        BadSource{"unknown operator word", "instrument a\ncarrier loud 3\n", 2, 9, "unknown operator setting"},
+        BadSource{"operator outside an instrument", "carrier level 3\n", 1, 1, "belongs to an instrument"},
+        BadSource{"notes before a track", SONG_HEAD "c4/4\n", 4, 1, "unknown setting \"c4/4\""},
+        BadSource{"past the loop", SONG_HEAD "track 0 a\nc4/1 c4/1\nloop 4\n", 6, 6, "runs past the loop point"},
+        BadSource{"uneven ticks", "tempo 100\nticks 7\n" SONG_HEAD "track 0 a\nc4/4\n", 0, 0, "multiple of 60"},
+        BadSource{"length not in ticks", "ticks 6\n" SONG_HEAD "track 0 a\nc4/32\n", 6, 4,
+                  "not a whole number of ticks"}));
 
 }  // namespace

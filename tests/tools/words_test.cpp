@@ -3,13 +3,14 @@
 #include "library_file.h"
 #include "pcx_picture.h"
 #include "png_file.h"
-#include "source_error.h"
+#include "source_refusal.h"
 #include "temp_folder.h"
 #include "text_source.h"
 #include "word_list.h"
 
 namespace {
 
+using tools_test::expectRefused;
 using tools_test::TempFolder;
 
 // Sixteen words: the fewest the game takes.
@@ -65,26 +66,14 @@ TEST(WordTool, WritesTheWordsFileAndBothPicturesOfEveryWord) {
   EXPECT_EQ(elephant.at(12, 2), 15);
 }
 
-struct BadList {
-  const char* what;
-  const char* first;  // the first line, before fifteen good ones
-  int line, column;
-  const char* message;
-};
+using BadList = tools_test::BadSource;  // its text is the first line, before fifteen good ones
 
 class WordToolRefuses : public testing::TestWithParam<BadList> {};
 
 TEST_P(WordToolRefuses, WithItsPlace) {
   const BadList& bad = GetParam();
   TempFolder folder;
-  try {
-    tools::buildWords(folder / "words.txt", sixteenWords(bad.first), "lq3");
-    FAIL() << bad.what << ": accepted";
-  } catch (const tools::SourceError& error) {
-    EXPECT_EQ(error.place().line, bad.line) << error.what();
-    EXPECT_EQ(error.place().column, bad.column) << error.what();
-    EXPECT_NE(error.message().find(bad.message), std::string::npos) << error.what();
-  }
+  expectRefused(bad, [&] { tools::buildWords(folder / "words.txt", sixteenWords(bad.text), "lq3"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

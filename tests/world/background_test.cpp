@@ -3,9 +3,12 @@
 // last frame's background.
 #include <vector>
 
+#include "kits/graphics/graphics.h"
 #include "levels/level_state.h"
+#include "platform/inspect.h"
 #include "play/game_loop.h"
 #include "render_fixture.h"
+#include "shell/entry.h"
 #include "world/render_frame.h"
 
 namespace {
@@ -51,11 +54,14 @@ TEST_F(ScrollTest, ViewMovesOneCellTowardsTheHero) {
 }
 
 TEST_F(ScrollTest, EachFrameGoesIntoTheOtherPage) {
+  inspectProgram();
   loadPlan({});
   for (int frame = 0; frame < 4; ++frame) {
     const int before = drawnPage;
     frameWithHeroAt(144, 120);
     EXPECT_EQ(drawnPage, 1 - before);
+    EXPECT_EQ(gfx::graphicsState().activePage, drawnPage);
+    EXPECT_NE(pc::inspectJson().find("\"drawnPage\": " + std::to_string(drawnPage)), std::string::npos);
   }
 }
 
@@ -128,6 +134,26 @@ TEST_F(ScrollTest, BackdropStaysAsLoaded) {
   frameWithHeroAt(kDownRight.heroX, kDownRight.heroY);
   for (int y = 16; y < 200; y += 3)  // the letter images lie above
     for (int x = 0; x < 320; x += 3) ASSERT_EQ(pagePixel(2, x, y), backdropPixel(x, y)) << x << "," << y;
+}
+
+TEST_F(ScrollTest, WithoutABackgroundColourWhatScrollsInIsBlack) {
+  LevelPlan levelPlan = planAt(10, 6, false);
+  levelPlan.background = 16;
+  loadPlan(levelPlan);
+  gfx::setActivePage(2);
+  gfx::setFillStyle(gfx::kSolid, 5);  // what an earlier level left where this one has no tiles
+  for (int row = 3; row <= 12; ++row)
+    for (int column = 5; column <= 23; ++column)
+      if (planTile(column, row) == 255)
+        gfx::drawRect(16 * column - 64, 16 * row - 16, 16 * column - 49, 16 * row - 1, 2);
+  frameWithHeroAt(kDownRight.heroX, kDownRight.heroY);
+  auto stale = [](int x, int y) {
+    const int levelX = 8 * scrollX + x - 16, levelY = 8 * scrollY + y - 32;
+    const bool scrolledIn = x >= 296 || y >= 176;
+    return planTile(levelX / 16, levelY / 16) == 255 && !scrolledIn ? 5 : -1;
+  };
+  plan.background = 0;
+  EXPECT_EQ(frameMismatch(drawnPage, stale), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Background, ViewTest, ::testing::Values(false, true),

@@ -108,6 +108,14 @@ std::string levelSource(const LevelPlan& plan) {
   return out.str();
 }
 
+void solidSprite(SpriteCut& sprite, int width, int height, int colour) {
+  gfx::createBuffer(sprite.picture, width, height);
+  gfx::clearBuffer(sprite.picture, colour);
+  gfx::createBuffer(sprite.mask, width, height);  // all 0: nothing of the page shows through
+  sprite.width = static_cast<int16_t>(width);
+  sprite.height = static_cast<int16_t>(height);
+}
+
 void RenderTest::SetUp() {
   LevelTest::SetUp();
   std::vector<uint8_t> bytes;

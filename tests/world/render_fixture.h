@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "level_fixture.h"
+#include "shell/sprites.h"
 
 // A level of `width` x `height` tiles: tile (c, r) is value (3c + 5r) mod 37,
 // or no tile where (c + 2r) mod 11 is 0. Markers may be set after.
@@ -34,6 +35,9 @@ constexpr int kQuestionColour = 13;
 inline int pictureColour(int picture, int frame) { return 1 + picture + 7 * frame; }
 
 std::string levelSource(const LevelPlan& plan);
+
+// A sprite that covers its whole rectangle in one colour.
+void solidSprite(SpriteCut& sprite, int width, int height, int colour);
 
 class RenderTest : public LevelTest {
  protected:

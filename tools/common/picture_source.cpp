@@ -30,6 +30,16 @@ IndexedPicture loadPicture(const std::string& path, bool nearest) {
   throw ToolError(path + ": a picture is a .png, .txt (pixel art), .pcx, .sheet or .screen file");
 }
 
+IndexedPicture loadNamedPicture(const std::filesystem::path& folder, const Word& name) {
+  try {
+    return loadPicture((folder / name.text).string());
+  } catch (const SourceError&) {
+    throw;
+  } catch (const ToolError& error) {
+    throw SourceError(name.place, error.what());
+  }
+}
+
 IndexedPicture parseSheet(const std::string& file, std::string_view text) {
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   IndexedPicture sheet(kSheetWidth, kSheetHeight);
@@ -49,14 +59,7 @@ IndexedPicture parseSheet(const std::string& file, std::string_view text) {
       const int x2 = static_cast<int>(parseNumber(words[4], x1, kSheetWidth - 1, "x2"));
       const int y2 = static_cast<int>(parseNumber(words[5], y1, kSheetHeight - 1, "y2"));
       if (endsWith(words[1].text, ".sheet")) throw SourceError(words[1].place, "a sheet cannot place another sheet");
-      IndexedPicture picture;
-      try {
-        picture = loadPicture((folder / words[1].text).string());
-      } catch (const SourceError&) {
-        throw;
-      } catch (const ToolError& error) {
-        throw SourceError(words[1].place, error.what());
-      }
+      const IndexedPicture picture = loadNamedPicture(folder, words[1]);
       if (picture.width != x2 - x1 + 1 || picture.height != y2 - y1 + 1)
         throw SourceError(words[1].place, words[1].text + " is " + std::to_string(picture.width) + "x" +
                                               std::to_string(picture.height) + "; the rectangle is " +

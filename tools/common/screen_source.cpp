@@ -233,14 +233,7 @@ class ScreenReader {
         throw SourceError(words[i].place, "expected scale N, clear C or flip, not \"" + words[i].text + "\"");
       }
     }
-    IndexedPicture picture;
-    try {
-      picture = loadPicture((folder_ / words[1].text).string());
-    } catch (const SourceError&) {
-      throw;
-    } catch (const ToolError& error) {
-      throw SourceError(words[1].place, error.what());
-    }
+    const IndexedPicture picture = loadNamedPicture(folder_, words[1]);
     Painter(picture_).place(picture, x(words[2]), y(words[3]), scale, clear, flip);
   }
 

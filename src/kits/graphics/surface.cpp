@@ -45,10 +45,38 @@ void combineWords(uint8_t* to, const uint8_t* from, int count, Combine combine) 
   for (; i < count; ++i) to[i] = static_cast<uint8_t>(combine(to[i], from[i]));
 }
 
+// Rows of up to 32 bytes (tiles, borders, small sprites) without a library
+// call: every byte is loaded before any is stored, so overlap is safe.
+[[gnu::always_inline]] inline void moveShortRow(uint8_t* to, const uint8_t* from, int count) {
+  uint64_t a, b, c, d;
+  if (count >= 16) {
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + 8, 8);
+    std::memcpy(&c, from + count - 16, 8);
+    std::memcpy(&d, from + count - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + 8, &b, 8);
+    std::memcpy(to + count - 16, &c, 8);
+    std::memcpy(to + count - 8, &d, 8);
+  } else if (count >= 8) {
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + count - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + count - 8, &b, 8);
+  } else {
+    uint8_t bytes[8];
+    for (int i = 0; i < count; ++i) bytes[i] = from[i];
+    for (int i = 0; i < count; ++i) to[i] = bytes[i];
+  }
+}
+
 void combineRow(uint8_t* to, const uint8_t* from, int count, BlitOp op) {
   switch (op) {
     case BlitOp::copy:
-      std::memmove(to, from, count);
+      if (count <= 32)
+        moveShortRow(to, from, count);
+      else
+        std::memmove(to, from, count);
       break;
     case BlitOp::andOp:
       combineWords(to, from, count, [](uint64_t a, uint64_t b) { return a & b; });
@@ -73,6 +101,42 @@ int blit(const Surface& source, Rect from, const Surface& target, int x, int y, 
   // Within one surface, a copy downwards walks the rows from the bottom so
   // that it does not read rows it has already written.
   const bool upwards = source.pixels == target.pixels && y > from.y1;
+  if (!upwards && (op == BlitOp::copy || source.pixels != target.pixels)) {
+    // The common cases, tiles, pages and sprites: row after row, top to bottom.
+    // Strides in locals: the stores through bytes could otherwise alias them.
+    const long fromStride = source.width, toStride = target.width;
+    const uint8_t* fromRow = source.row(from.y1) + from.x1;
+    uint8_t* toRow = target.row(y) + x;
+    const auto eachRow = [&](auto combine) {
+      for (int i = 0; i < height; ++i, fromRow += fromStride, toRow += toStride) combine(toRow, fromRow, width);
+    };
+    switch (op) {
+      case BlitOp::copy:
+        if (width == fromStride && width == toStride)  // whole rows: one block
+          std::memmove(toRow, fromRow, static_cast<std::size_t>(width) * height);
+        else if (width <= 32)
+          eachRow(moveShortRow);
+        else
+          eachRow([](uint8_t* to, const uint8_t* from, int count) { std::memmove(to, from, count); });
+        break;
+      case BlitOp::andOp:
+        eachRow([](uint8_t* to, const uint8_t* from, int count) {
+          combineWords(to, from, count, [](uint64_t a, uint64_t b) { return a & b; });
+        });
+        break;
+      case BlitOp::orOp:
+        eachRow([](uint8_t* to, const uint8_t* from, int count) {
+          combineWords(to, from, count, [](uint64_t a, uint64_t b) { return a | b; });
+        });
+        break;
+      case BlitOp::xorOp:
+        eachRow([](uint8_t* to, const uint8_t* from, int count) {
+          combineWords(to, from, count, [](uint64_t a, uint64_t b) { return a ^ b; });
+        });
+        break;
+    }
+    return 0;
+  }
   for (int i = 0; i < height; ++i) {
     const int row = upwards ? height - 1 - i : i;
     // With the same rows on both sides the element-wise AND/OR/XOR must not

@@ -1,4 +1,0 @@
-#include "world/update_actors.h"
-
-// No actors move yet.
-void updateActors() {}

@@ -1,3 +1,0 @@
-#pragma once
-// The actors' turn in a game frame: slime, fallers, then the Murkles.
-void updateActors();
