@@ -3,6 +3,11 @@
 // renderer pays its cheaper, incremental background.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "kits/graphics/graphics.h"
 #include "levels/difficulty.h"
 #include "levels/level_grids.h"
@@ -116,4 +121,33 @@ void renderFrameWithActors(benchmark::State& state) {
 }
 BENCHMARK(renderFrameWithActors)->Name("renderFrame/tenMurklesTenFallers");
 
+// The actors' share of a frame's work, as measured in this run.
+class ActorsToFrameReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.iterations != 0 && run.run_type == Run::RT_Iteration)
+        times[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double actors = times["updateActors/tenMurklesTenFallers"];
+    const double frame = times["renderFrame/tenMurklesTenFallers"];
+    if (actors > 0 && frame > 0)
+      std::printf("updateActors over renderFrame, this run: %.0f ns / %.0f ns = %.3f\n", actors * 1e9, frame * 1e9,
+                  actors / frame);
+  }
+
+ private:
+  std::map<std::string, double> times;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  ActorsToFrameReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}
