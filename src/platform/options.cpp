@@ -130,7 +130,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 std::string commandLineHelp() {
   return "Options (they may stand anywhere; the other words go to the game):\n"
          "  --headless         run without a window or sound device, on a virtual clock\n"
-         "  --data DIR         the directory with the game's files (default: the current one)\n"
+         "  --data DIR         the directory with the game's files (default: the data built or installed with it)\n"
          "  --script FILE      headless: what the user does, and when (see below)\n"
          "  --max-ticks N      headless: close the game at tick N if it still runs\n"
          "  --audio-out FILE   headless: write all the game sounds as a 48 kHz mono WAV file\n"

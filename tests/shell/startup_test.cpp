@@ -8,7 +8,9 @@
 #include "program_fixture.h"
 #include "shell/episode.h"
 #include "shell/notice.h"
+#include "shell/resident.h"
 #include "shell/splash.h"
+#include "world/hero_sprites.h"
 
 namespace {
 
@@ -75,6 +77,18 @@ TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   EXPECT_TRUE(noticeOnTextScreen());
   EXPECT_EQ(pc::display().cursorRow, 24);
   EXPECT_EQ(pc::display().cursorColumn, 0);
+}
+
+TEST_F(ProgramTest, ChoosingThePlayerCutsTheFiguresPictures) {
+  writeEpisodeData(directory, "lq3");
+  quitAt(60.0);
+  ASSERT_EQ(run({}), 0);
+  for (int frame = 0; frame < kHeroFrameCount; ++frame) {
+    EXPECT_EQ(heroSprites[frame].picture.width, 24) << frame;
+    EXPECT_EQ(heroSprites[frame].mask.height, 32) << frame;
+  }
+  EXPECT_EQ(residentBuffers.lifterDownMask.width, 64);
+  EXPECT_EQ(residentBuffers.lifterUpMask.width, 72);
 }
 
 TEST_F(ProgramTest, ThePicturesGoOnAcrossMidnight) {
