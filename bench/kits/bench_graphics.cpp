@@ -13,6 +13,7 @@
 #include "kits/graphics/graphics.h"
 #include "kits/graphics/pcx_decode.h"
 #include "kits/graphics/pcx_encode.h"
+#include "memcpy_baseline.h"
 #include "platform/display.h"
 
 namespace {
@@ -27,16 +28,6 @@ void prepareDisplay() {
     for (uint8_t& pixel : page) pixel = random() % 16;
 }
 
-void memcpyBytes(benchmark::State& state) {
-  const size_t bytes = static_cast<size_t>(state.range(0));
-  std::vector<uint8_t> from(bytes, 7), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
-}
 BENCHMARK(memcpyBytes)->Name("memcpy/playWindow")->Arg(kWindowWidth* kWindowHeight);
 BENCHMARK(memcpyBytes)->Name("memcpy/sprite")->Arg(2 * 24 * 32);
 BENCHMARK(memcpyBytes)->Name("memcpy/screen")->Arg(pc::kPageSize);

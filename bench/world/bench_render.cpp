@@ -14,6 +14,7 @@
 #include "levels/level_grids.h"
 #include "levels/level_state.h"
 #include "levels/level_tables.h"
+#include "memcpy_baseline.h"
 #include "platform/display.h"
 #include "play/game_loop.h"
 #include "shell/resident.h"
@@ -102,17 +103,6 @@ void renderScrolling(benchmark::State& state) {
 }
 BENCHMARK(renderScrolling)->Name("renderFrame/shiftedAndPatched")->Arg(0);
 BENCHMARK(renderScrolling)->Name("renderFrame/overBackdrop")->Arg(1);
-
-void memcpyBytes(benchmark::State& state) {
-  const size_t bytes = static_cast<size_t>(state.range(0));
-  std::vector<uint8_t> from(bytes, 7), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
-}
 
 }  // namespace
 

@@ -23,31 +23,21 @@ void resetLevels() {
 }
 
 void inspectLevels() {
-  struct Number {
-    const char* name;
-    const int16_t* value;
-  };
-  static const Number kNumbers[] = {
-      {"levelIndex", &levelIndex},
-      {"loadedLevel", &loadedLevel},
-      {"firstLoad", &firstLoad},
-      {"levelWidth", &levelWidth},
-      {"levelHeight", &levelHeight},
-      {"scrollX", &scrollX},
-      {"scrollY", &scrollY},
-      {"heroX", &heroX},
-      {"heroY", &heroY},
-      {"murkleCount", &murkleCount},
-      {"bookCount", &bookCount},
-      {"bucketCount", &bucketCount},
-      {"wrongCount", &wrongCount},
-      {"secretWord", &secretWord},
-      {"musicGroup", &musicGroup},
-  };
-  for (const Number& number : kNumbers) {
-    const int16_t* value = number.value;
-    pc::inspectNumber(number.name, [value] { return *value; });
-  }
+  pc::inspectNumber("levelIndex", &levelIndex);
+  pc::inspectNumber("loadedLevel", &loadedLevel);
+  pc::inspectNumber("firstLoad", &firstLoad);
+  pc::inspectNumber("levelWidth", &levelWidth);
+  pc::inspectNumber("levelHeight", &levelHeight);
+  pc::inspectNumber("scrollX", &scrollX);
+  pc::inspectNumber("scrollY", &scrollY);
+  pc::inspectNumber("heroX", &heroX);
+  pc::inspectNumber("heroY", &heroY);
+  pc::inspectNumber("murkleCount", &murkleCount);
+  pc::inspectNumber("bookCount", &bookCount);
+  pc::inspectNumber("bucketCount", &bucketCount);
+  pc::inspectNumber("wrongCount", &wrongCount);
+  pc::inspectNumber("secretWord", &secretWord);
+  pc::inspectNumber("musicGroup", &musicGroup);
   pc::inspectNumber("wordsOffset", [] { return wordsOffset; });
   pc::inspectNumber("score", [] { return score; });
   for (int i = 0; i < kWordCount; ++i)

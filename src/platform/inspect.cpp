@@ -51,6 +51,10 @@ void appendJsonString(std::string& out, const std::string& text) {
 
 void inspectNumber(const std::string& name, std::function<long long()> read) { registry()[name] = std::move(read); }
 
+void inspectNumber(const std::string& name, const int16_t* variable) {
+  inspectNumber(name, [variable] { return *variable; });
+}
+
 void inspectText(const std::string& name, std::function<std::string()> read) { registry()[name] = std::move(read); }
 
 std::string inspectJson() {

@@ -10,7 +10,6 @@
 #include "play/hero_motion.h"
 #include "play/hero_state.h"
 #include "play/play_state.h"
-#include "world/slime.h"
 
 void inspectGameLoop() {
   struct Number {
@@ -36,8 +35,6 @@ void inspectGameLoop() {
       {"celebrate", &celebrate},
       {"booksCollected", &booksCollected},
       {"lettersCollected", &lettersCollected},
-      {"slimeUsed", &slimeUsed},
-      {"slimeUsedThisLevel", &slimeUsedThisLevel},
   };
   for (const Number& number : kNumbers) {
     const int16_t* value = number.value;

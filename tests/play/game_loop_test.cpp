@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -174,7 +175,7 @@ class DemoTest : public GameLoopTest {
  protected:
   void record(const std::vector<uint8_t>& bytes) {
     std::memset(demoInput(), 0, kDemoInputSize);
-    std::memcpy(demoInput(), bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), demoInput());
     std::vector<std::string> map = flatMap();  // a wall keeps the Murkles on the right
     for (int row = 0; row < 9; ++row) map[row][8] = '=';
     writeLevel(0, compilePlayLevel({map, {5, 17}}));
