@@ -1,0 +1,141 @@
+// lq3 played as a user plays it, headless on the built data, by the key
+// scripts in scripts/ (their comments tell the way). The dumps give the
+// game's state at chosen ticks; the screenshots stay in build/shots/e2e/.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "played_run.h"
+
+namespace {
+
+using e2e::Dump;
+using e2e::PlayedRun;
+namespace fs = std::filesystem;
+
+// The routes are planned for these deals of the frames; a change in how
+// start-up or a level start draws its random numbers moves the pictures.
+void expectDeal(const Dump& dealt, long questionShift, long pictureShift) {
+  ASSERT_EQ(dealt.number("questionShift"), questionShift) << "the script's route was planned for another deal";
+  ASSERT_EQ(dealt.number("pictureShift"), pictureShift) << "the script's route was planned for another deal";
+}
+
+TEST(PlayedGame, ZibbyRevealsAWordAndMatchesItsPictureOnLevelOne) {
+  const PlayedRun run = e2e::play("level1_match.txt", "match");
+  ASSERT_EQ(run.exitCode, 0) << e2e::readAll(run.dir / "output.txt");
+  const Dump dealt = run.dump("dealt");
+  expectDeal(dealt, 3, 2);
+  EXPECT_EQ(dealt.number("levelIndex"), 0);
+  EXPECT_EQ(dealt.number("heroCol"), 4);
+  EXPECT_EQ(dealt.number("heroRow"), 26);
+
+  const Dump bumped = run.dump("bumped"), landed = run.dump("landed");
+  EXPECT_EQ(bumped.number("heroRow"), 24);  // the first floor stops the jump
+  EXPECT_EQ(bumped.number("jumpCount"), 16);
+  EXPECT_EQ(landed.number("heroRow"), 26);
+
+  // The question mark's word (frame 4 reveals word (4 + 3) mod 7).
+  const Dump word = run.dump("word");
+  EXPECT_EQ(word.number("wordActive"), 1);
+  EXPECT_EQ(word.number("activeWord"), 0);
+  EXPECT_EQ(word.text("WordSlots.0"), "cat");
+  EXPECT_EQ(word.number("matchCount"), 0);
+
+  // Frame 5 shows the picture of word (5 + 2) mod 7: the match.
+  const Dump before = run.dump("before"), match = run.dump("match");
+  EXPECT_EQ(before.number("wordActive"), 1);
+  EXPECT_EQ(match.number("score"), before.number("score") + 20);
+  EXPECT_EQ(match.number("matchCount"), 1);
+  EXPECT_EQ(match.number("wordActive"), 0);
+  EXPECT_EQ(match.number("wordBarSlot.0"), 0);  // the cat in the first slot
+  EXPECT_EQ(match.number("murkleCount"), dealt.number("murkleCount"));
+
+  // The view followed him to the ladder, and up he goes.
+  const Dump ladder = run.dump("ladder"), climbing = run.dump("climbing");
+  EXPECT_EQ(ladder.number("heroCol"), 106);
+  EXPECT_GT(ladder.number("scrollX"), 80);
+  EXPECT_LT(climbing.number("heroRow"), 26);
+  EXPECT_TRUE(climbing.number("heroFrame") == 22 || climbing.number("heroFrame") == 23);
+  for (const char* shot : {"word.png", "match.png", "scrolled.png"})
+    EXPECT_GT(fs::file_size(run.shots / shot), 0u) << shot;
+  fs::remove_all(run.dir);
+}
+
+TEST(PlayedGame, AWrongPictureMakesAMurkleThatIsSlimedThenAnotherCatchesZibby) {
+  const PlayedRun run = e2e::play("level1_wrong_picture.txt", "wrong");
+  ASSERT_EQ(run.exitCode, 0) << e2e::readAll(run.dir / "output.txt");
+  const Dump dealt = run.dump("dealt");
+  expectDeal(dealt, 4, 2);
+  EXPECT_EQ(run.dump("word").number("wordActive"), 1);
+
+  // The wrong picture: the word is hidden, a Murkle is born stunned there.
+  const Dump born = run.dump("born");
+  const long startCount = dealt.number("murkleCount");
+  EXPECT_EQ(born.number("wordActive"), 0);
+  EXPECT_EQ(born.number("wrongCount"), 1);
+  EXPECT_EQ(born.number("murkleCount"), startCount + 1);
+  const std::string newest = "MurkleTable." + std::to_string(startCount) + ".";
+  EXPECT_EQ(born.number(newest + "column"), 54);
+  EXPECT_GT(born.number(newest + "state"), 0);  // just appeared: stunned
+  EXPECT_EQ(run.dump("awake").number(newest + "state"), -1);
+
+  // Slime poured on it: one portion used, 10 points when it is a puddle.
+  const Dump pouring = run.dump("pouring"), slimed = run.dump("slimed");
+  EXPECT_EQ(pouring.number("pouring"), 1);
+  EXPECT_EQ(pouring.number("slimeUsed"), 1);
+  EXPECT_EQ(pouring.number("slimeUsedThisLevel"), 1);
+  EXPECT_GE(pouring.number(newest + "state"), 0);
+  EXPECT_EQ(slimed.number("pouring"), 0);
+  EXPECT_EQ(slimed.number("score"), pouring.number("score") + 10);
+
+  // The bucket fills the supply again (Easy).
+  const Dump beforeBucket = run.dump("before_bucket"), bucket = run.dump("bucket");
+  EXPECT_EQ(beforeBucket.number("slimeUsed"), 1);
+  EXPECT_EQ(bucket.number("slimeUsed"), 0);
+  EXPECT_EQ(bucket.number("score"), beforeBucket.number("score") + 5);
+
+  // The second wrong picture's Murkle catches him; the level starts again.
+  const Dump secondBorn = run.dump("second_born"), caught = run.dump("caught");
+  EXPECT_EQ(secondBorn.number("wrongCount"), 2);
+  EXPECT_EQ(caught.number("heroCaught"), 1);
+  const Dump restarted = run.dump("restarted");
+  EXPECT_EQ(restarted.number("heroCaught"), 0);
+  EXPECT_EQ(restarted.number("heroCol"), 4);
+  EXPECT_EQ(restarted.number("wordActive"), 0);
+  EXPECT_EQ(restarted.number("matchCount"), 0);
+  EXPECT_EQ(restarted.number("murkleCount"), startCount);
+  EXPECT_EQ(restarted.number("score"), caught.number("score"));  // the score is kept
+  EXPECT_EQ(run.dump("word_again").number("wordActive"), 1);     // the question mark is back
+  for (const char* shot : {"born.png", "pouring.png", "caught.png"})
+    EXPECT_GT(fs::file_size(run.shots / shot), 0u) << shot;
+  fs::remove_all(run.dir);
+}
+
+// The same keys give the same game: every dump and screenshot of two runs
+// of one script, byte for byte.
+TEST(PlayedGame, TheSameScriptPlayedTwiceGivesTheSameDumpsAndScreens) {
+  std::map<std::string, std::string> first;
+  for (const char* name : {"again0", "again1"}) {
+    const PlayedRun run = e2e::play("level1_wrong_picture.txt", name);
+    ASSERT_EQ(run.exitCode, 0);
+    std::map<std::string, std::string> files;
+    for (const fs::path& folder : {run.dir, run.shots})
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".json" && entry.path().extension() != ".png") continue;
+        std::string bytes = e2e::readAll(entry.path());
+        bytes = std::regex_replace(bytes, std::regex(run.dir.string()), "DIR");
+        files[file] = bytes;
+      }
+    ASSERT_FALSE(files.empty());
+    if (first.empty()) {
+      first = files;
+    } else {
+      ASSERT_EQ(files.size(), first.size());
+      for (const auto& [file, bytes] : files) EXPECT_TRUE(bytes == first[file]) << file << " differs";
+    }
+    fs::remove_all(run.dir);
+  }
+}
+
+}  // namespace
