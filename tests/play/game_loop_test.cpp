@@ -175,7 +175,7 @@ class DemoTest : public GameLoopTest {
  protected:
   void record(const std::vector<uint8_t>& bytes) {
     std::memset(demoInput(), 0, kDemoInputSize);
-    std::copy(bytes.begin(), bytes.end(), demoInput());
+    if (!bytes.empty()) std::memcpy(demoInput(), bytes.data(), bytes.size());
     std::vector<std::string> map = flatMap();  // a wall keeps the Murkles on the right
     for (int row = 0; row < 9; ++row) map[row][8] = '=';
     writeLevel(0, compilePlayLevel({map, {5, 17}}));
