@@ -111,6 +111,54 @@ TEST(PlayedGame, AWrongPictureMakesAMurkleThatIsSlimedThenAnotherCatchesZibby) {
   fs::remove_all(run.dir);
 }
 
+TEST(PlayedGame, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
+  const PlayedRun run = e2e::play("seven_words.txt", "seven", {{"lq3.S0", LQ_E2E_SEVEN_WORDS}});
+  ASSERT_EQ(run.exitCode, 0) << e2e::readAll(run.dir / "output.txt");
+  expectDeal(run.dump("dealt"), 4, 2);
+
+  // Each word revealed at frame k is matched at frame k + 2, 20 points each.
+  long score = 0;
+  for (int word = 0; word < 7; ++word) {
+    const int k = word, matchedAt = (word + 2) % 7;
+    SCOPED_TRACE("word " + std::to_string(word));
+    const Dump revealed = run.dump("reveal" + std::to_string(k) + "_" + std::to_string(word));
+    const Dump matched = run.dump("match" + std::to_string(matchedAt) + "_" + std::to_string(word));
+    ASSERT_TRUE(revealed.present() && matched.present());
+    EXPECT_EQ(revealed.number("wordActive"), 1);
+    EXPECT_EQ(revealed.number("activeWord"), (k + 4) % 7);
+    EXPECT_EQ(revealed.number("matchCount"), word);
+    EXPECT_EQ(matched.number("wordActive"), 0);
+    EXPECT_EQ(matched.number("matchCount"), word + 1);
+    EXPECT_EQ(matched.number("wordBarSlot." + std::to_string((k + 4) % 7)), word);
+    score += 20;
+    if (word == 6) score += 500;  // all seven without a wrong picture
+    EXPECT_EQ(matched.number("score"), score);
+    EXPECT_EQ(matched.number("wrongCount"), 0);
+  }
+  const Dump last = run.dump("match1_6");
+  EXPECT_EQ(last.number("celebrate"), 1);
+  EXPECT_EQ(last.number("exitState"), 1);
+
+  // Back on the floor the courier sequence runs and clears the flag.
+  const Dump celebrating = run.dump("celebrating");
+  EXPECT_EQ(celebrating.number("celebrate"), 0);
+  EXPECT_EQ(celebrating.number("animateStatusIcons"), 0);
+  EXPECT_EQ(run.dump("celebrated").number("levelIndex"), 0);
+
+  const Dump exit = run.dump("exit");
+  EXPECT_EQ(exit.number("exitState"), 2);
+  EXPECT_EQ(exit.number("heroCol"), 79);
+  const Dump next = run.dump("next_level");
+  EXPECT_EQ(next.number("levelIndex"), 1);
+  EXPECT_EQ(next.number("loadedLevel"), 1);
+  EXPECT_EQ(next.number("matchCount"), 0);
+  EXPECT_EQ(next.number("exitState"), 0);
+  EXPECT_EQ(next.number("score"), score);  // the no-slime bonus shows but gives nothing
+  for (const char* shot : {"courier.png", "exit.png", "next_level.png"})
+    EXPECT_GT(fs::file_size(run.shots / shot), 0u) << shot;
+  fs::remove_all(run.dir);
+}
+
 // The same keys give the same game: every dump and screenshot of two runs
 // of one script, byte for byte.
 TEST(PlayedGame, TheSameScriptPlayedTwiceGivesTheSameDumpsAndScreens) {

@@ -78,8 +78,8 @@ struct CheckerRun {
   std::string output;
 };
 
-CheckerRun runChecker(const std::string& file) {
-  const std::string command = buildDir() + "/tools/levelcheck/levelcheck '" + file + "' 2>&1";
+CheckerRun runChecker(const std::string& file, const std::string& options = "") {
+  const std::string command = buildDir() + "/tools/levelcheck/levelcheck " + options + " '" + file + "' 2>&1";
   CheckerRun run{-1, ""};
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -113,6 +113,12 @@ TEST(LevelCheckTool, FailsOnAFrameOutOfReachWarnsOnItemsAndRefusesABadFile) {
   run = runChecker(high);
   EXPECT_EQ(run.code, 1) << run.output;
   EXPECT_NE(run.output.find("error: frame 0 out of reach"), std::string::npos) << run.output;
+
+  // As the data build runs it: only what is out of reach.
+  run = runChecker(high, "--quiet");
+  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_NE(run.output.find("error: frame 0 out of reach"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(" reached"), std::string::npos) << run.output;
 
   run = runChecker(bad);
   EXPECT_EQ(run.code, 2) << run.output;
