@@ -15,6 +15,7 @@
 #include "kits/graphics/pcx_encode.h"
 #include "memcpy_baseline.h"
 #include "platform/display.h"
+#include "run_times.h"
 
 namespace {
 
@@ -86,38 +87,20 @@ void decodeScreen(benchmark::State& state) {
 }
 BENCHMARK(decodeScreen)->Name("pcxDecode/320x200")->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration so that the ratios can be printed after.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.iterations > 0) nanoseconds[run.benchmark_name()] = run.real_accumulated_time * 1e9 / run.iterations;
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  // Runs are named with their argument ("memcpy/sprite/1536"): match the start.
-  const auto timeOf = [&](const std::string& name) {
-    const auto found = reporter.nanoseconds.lower_bound(name);
-    return found != reporter.nanoseconds.end() && found->first.rfind(name, 0) == 0 ? found->second : 0.0;
-  };
-  const auto ratio = [&](const char* what, const char* base, const char* target) {
-    const double a = timeOf(what), b = timeOf(base);
-    if (a <= 0 || b <= 0) return;
-    std::printf("%-24s %10.1f ns  = %6.2f x %-18s (%s)\n", what, a, a / b, base, target);
-  };
-  std::printf("\nRatios to memcpy of the same bytes, this run:\n");
-  ratio("copyRect/withinPage", "memcpy/playWindow", "target <= 2");
-  ratio("copyRect/betweenPages", "memcpy/playWindow", "target <= 2");
-  ratio("putImage/sprite24x32", "memcpy/sprite", "no target");
-  ratio("pcxDecode/320x200", "memcpy/screen", "target <= 1 ms");
-  benchmark::Shutdown();
-  return 0;
+  RunTimes times;
+  return runBenchmarks(argc, argv, times, [&] {
+    const auto ratio = [&](const char* what, const char* base, const char* target) {
+      const double a = times.secondsOf(what) * 1e9, b = times.secondsOf(base) * 1e9;
+      if (a <= 0 || b <= 0) return;
+      std::printf("%-24s %10.1f ns  = %6.2f x %-18s (%s)\n", what, a, a / b, base, target);
+    };
+    std::printf("\nRatios to memcpy of the same bytes, this run:\n");
+    ratio("copyRect/withinPage", "memcpy/playWindow", "target <= 2");
+    ratio("copyRect/betweenPages", "memcpy/playWindow", "target <= 2");
+    ratio("putImage/sprite24x32", "memcpy/sprite", "no target");
+    ratio("pcxDecode/320x200", "memcpy/screen", "target <= 1 ms");
+  });
 }

@@ -23,6 +23,7 @@
 #include "play/hero_motion.h"
 #include "play/hero_state.h"
 #include "play/play_state.h"
+#include "run_times.h"
 #include "shell/resident.h"
 #include "shell/sprites.h"
 #include "silent_host.h"
@@ -137,34 +138,17 @@ void render(benchmark::State& state) {
 }
 BENCHMARK(render)->Name("gameFrame/renderFrame");
 
+}  // namespace
+
 // Each part's share of the whole frame, as measured in this run.
-class ShareReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.iterations != 0 && run.run_type == Run::RT_Iteration)
-        times[run.benchmark_name()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double whole = times["gameFrame/whole"];
+int main(int argc, char** argv) {
+  RunTimes times(RunTimes::Clock::cpu);
+  return runBenchmarks(argc, argv, times, [&] {
+    const double whole = times.secondsOf("gameFrame/whole");
     if (whole <= 0) return;
     std::printf("game frames a second of CPU, this run: %.0f (target 20000: %.1f times)\n", 1.0 / whole,
                 1.0 / whole / 20000.0);
     for (const char* part : {"gameFrame/moveHero", "gameFrame/touchFrames", "gameFrame/renderFrame"})
-      std::printf("%s over the whole frame: %.3f\n", part, times[part] / whole);
-  }
-
- private:
-  std::map<std::string, double> times;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  ShareReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+      std::printf("%s over the whole frame: %.3f\n", part, times.secondsOf(part) / whole);
+  });
 }

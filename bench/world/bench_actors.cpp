@@ -17,6 +17,7 @@
 #include "play/hero_motion.h"
 #include "play/hero_state.h"
 #include "play/random_numbers.h"
+#include "run_times.h"
 #include "shell/resident.h"
 #include "shell/sprites.h"
 #include "world/actors.h"
@@ -121,33 +122,16 @@ void renderFrameWithActors(benchmark::State& state) {
 }
 BENCHMARK(renderFrameWithActors)->Name("renderFrame/tenMurklesTenFallers");
 
+}  // namespace
+
 // The actors' share of a frame's work, as measured in this run.
-class ActorsToFrameReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.iterations != 0 && run.run_type == Run::RT_Iteration)
-        times[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double actors = times["updateActors/tenMurklesTenFallers"];
-    const double frame = times["renderFrame/tenMurklesTenFallers"];
+int main(int argc, char** argv) {
+  RunTimes times;
+  return runBenchmarks(argc, argv, times, [&] {
+    const double actors = times.secondsOf("updateActors/tenMurklesTenFallers");
+    const double frame = times.secondsOf("renderFrame/tenMurklesTenFallers");
     if (actors > 0 && frame > 0)
       std::printf("updateActors over renderFrame, this run: %.0f ns / %.0f ns = %.3f\n", actors * 1e9, frame * 1e9,
                   actors / frame);
-  }
-
- private:
-  std::map<std::string, double> times;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  ActorsToFrameReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  });
 }

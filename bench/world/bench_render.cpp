@@ -17,6 +17,7 @@
 #include "memcpy_baseline.h"
 #include "platform/display.h"
 #include "play/game_loop.h"
+#include "run_times.h"
 #include "shell/resident.h"
 #include "shell/sprites.h"
 #include "world/hero_sprites.h"
@@ -106,38 +107,20 @@ BENCHMARK(renderScrolling)->Name("renderFrame/overBackdrop")->Arg(1);
 
 }  // namespace
 
-// Each frame's time over the time of a memcpy of its bytes, once every run is in.
-class FrameToMemcpyReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      const std::string mode = name.substr(name.find('/') + 1);
-      (name.rfind("memcpy", 0) == 0 ? memcpyTime : frameTime)[mode] = run.real_accumulated_time / run.iterations;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nrenderFrame over memcpy of the same bytes, this run (target <= 3):\n");
-    for (const auto& [mode, seconds] : frameTime)
-      if (memcpyTime.count(mode))
-        std::printf("  %-18s %8.0f ns = %5.2f x %8.0f ns\n", mode.c_str(), seconds * 1e9, seconds / memcpyTime[mode],
-                    memcpyTime[mode] * 1e9);
-  }
-
- private:
-  std::map<std::string, double> frameTime, memcpyTime;
-};
-
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   // The memcpy bounds need the level's tiles to count the bytes.
   prepareLevel(false);
   benchmark::RegisterBenchmark("memcpy/shiftedAndPatched", memcpyBytes)->Arg(averageFrameBytes(false));
   benchmark::RegisterBenchmark("memcpy/overBackdrop", memcpyBytes)->Arg(averageFrameBytes(true));
-  FrameToMemcpyReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  // Each frame's time over the time of a memcpy of its bytes.
+  RunTimes times;
+  return runBenchmarks(argc, argv, times, [&] {
+    std::printf("\nrenderFrame over memcpy of the same bytes, this run (target <= 3):\n");
+    for (const char* mode : {"shiftedAndPatched", "overBackdrop"}) {
+      const double frame = times.secondsOf(std::string("renderFrame/") + mode);
+      const double copy = times.secondsOf(std::string("memcpy/") + mode);
+      if (frame > 0 && copy > 0)
+        std::printf("  %-18s %8.0f ns = %5.2f x %8.0f ns\n", mode, frame * 1e9, frame / copy, copy * 1e9);
+    }
+  });
 }
