@@ -12,33 +12,23 @@
 #include "play/play_state.h"
 
 void inspectGameLoop() {
-  struct Number {
-    const char* name;
-    const int16_t* value;
-  };
-  static const Number kNumbers[] = {
-      {"levelStartRequest", &levelStartRequest},
-      {"exitState", &exitState},
-      {"heroCaught", &heroCaught},
-      {"demoMode", &demoMode},
-      {"demoFrame", &demoFrame},
-      {"heroCol", &heroCol},
-      {"heroRow", &heroRow},
-      {"heroFrame", &heroFrame},
-      {"heroFacing", &heroFacing},
-      {"jumpCount", &jumpCount},
-      {"wordActive", &wordActive},
-      {"activeWord", &activeWord},
-      {"questionShift", &questionShift},
-      {"pictureShift", &pictureShift},
-      {"matchCount", &matchCount},
-      {"celebrate", &celebrate},
-      {"booksCollected", &booksCollected},
-      {"lettersCollected", &lettersCollected},
-  };
-  for (const Number& number : kNumbers) {
-    const int16_t* value = number.value;
-    pc::inspectNumber(number.name, [value] { return *value; });
-  }
+  pc::inspectNumber("levelStartRequest", &levelStartRequest);
+  pc::inspectNumber("exitState", &exitState);
+  pc::inspectNumber("heroCaught", &heroCaught);
+  pc::inspectNumber("demoMode", &demoMode);
+  pc::inspectNumber("demoFrame", &demoFrame);
+  pc::inspectNumber("heroCol", &heroCol);
+  pc::inspectNumber("heroRow", &heroRow);
+  pc::inspectNumber("heroFrame", &heroFrame);
+  pc::inspectNumber("heroFacing", &heroFacing);
+  pc::inspectNumber("jumpCount", &jumpCount);
+  pc::inspectNumber("wordActive", &wordActive);
+  pc::inspectNumber("activeWord", &activeWord);
+  pc::inspectNumber("questionShift", &questionShift);
+  pc::inspectNumber("pictureShift", &pictureShift);
+  pc::inspectNumber("matchCount", &matchCount);
+  pc::inspectNumber("celebrate", &celebrate);
+  pc::inspectNumber("booksCollected", &booksCollected);
+  pc::inspectNumber("lettersCollected", &lettersCollected);
   for (int i = 0; i < 7; ++i) pc::inspectNumber("wordBarSlot." + std::to_string(i), [i] { return wordBarSlot[i]; });
 }
