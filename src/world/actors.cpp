@@ -20,10 +20,6 @@ namespace {
 // the actors' choices repeat as recorded.
 constexpr uint32_t kDemoSeed = 200;
 
-void inspectNumber(const std::string& name, const int16_t* value) {
-  pc::inspectNumber(name, [value] { return *value; });
-}
-
 struct Field {
   const char* name;
   const int16_t* value;
@@ -32,7 +28,7 @@ struct Field {
 // "Table.index.field" for each field of one entry.
 void inspectEntry(const char* table, int index, std::initializer_list<Field> fields) {
   const std::string entry = std::string(table) + "." + std::to_string(index) + ".";
-  for (const Field& field : fields) inspectNumber(entry + field.name, field.value);
+  for (const Field& field : fields) pc::inspectNumber(entry + field.name, field.value);
 }
 
 void inspectTables() {
@@ -68,11 +64,11 @@ void resetActors() { resetSlime(); }
 
 // murkleCount, pouring and the miss mark's frames are registered where they live.
 void inspectActors() {
-  inspectNumber("fallerCount", &fallerCount);
+  pc::inspectNumber("fallerCount", &fallerCount);
   inspectTables();
-  inspectNumber("slimeUsed", &slimeUsed);
-  inspectNumber("slimeCooldown", &slimeCooldown);
-  inspectNumber("slimeUsedThisLevel", &slimeUsedThisLevel);
-  inspectNumber("MissMark.column", &MissMark.column);
-  inspectNumber("MissMark.row", &MissMark.row);
+  pc::inspectNumber("slimeUsed", &slimeUsed);
+  pc::inspectNumber("slimeCooldown", &slimeCooldown);
+  pc::inspectNumber("slimeUsedThisLevel", &slimeUsedThisLevel);
+  pc::inspectNumber("MissMark.column", &MissMark.column);
+  pc::inspectNumber("MissMark.row", &MissMark.row);
 }

@@ -29,16 +29,10 @@ void resetRenderState() {
 }
 
 void inspectRenderState() {
-  struct Number {
-    const char* name;
-    const int16_t* value;
-  };
-  static const Number kNumbers[] = {
-      {"drawnPage", &drawnPage},     {"animPhase", &animPhase}, {"entryTimer", &entryTimer},
-      {"heroVisible", &heroVisible}, {"pouring", &pouring},     {"MissMark.framesLeft", &MissMark.framesLeft},
-  };
-  for (const Number& number : kNumbers) {
-    const int16_t* value = number.value;
-    pc::inspectNumber(number.name, [value] { return *value; });
-  }
+  pc::inspectNumber("drawnPage", &drawnPage);
+  pc::inspectNumber("animPhase", &animPhase);
+  pc::inspectNumber("entryTimer", &entryTimer);
+  pc::inspectNumber("heroVisible", &heroVisible);
+  pc::inspectNumber("pouring", &pouring);
+  pc::inspectNumber("MissMark.framesLeft", &MissMark.framesLeft);
 }
