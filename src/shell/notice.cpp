@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "platform/bios.h"
+#include "records/episode.h"
 #include "shell/cp437.h"
-#include "shell/episode.h"
 
 namespace {
 
