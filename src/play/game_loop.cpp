@@ -5,6 +5,7 @@
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/touch_frames.h"
+#include "platform/inspect.h"
 #include "platform/wait.h"
 #include "play/demo_playback.h"
 #include "play/exit_sequence.h"
@@ -101,7 +102,9 @@ void gameLoop() {
       fadeToBlack();
       return;
     }
-    if (!playFrame()) return;
+    const bool goOn = playFrame();
+    pc::inspectFrameDone();  // a trace of the run sees the state of every frame
+    if (!goOn) return;
   }
 }
 
