@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <utility>
 
 #include "played_run.h"
 
@@ -160,11 +161,12 @@ TEST(PlayedGame, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
 }
 
 // The same keys give the same game: every dump and screenshot of two runs
-// of one script, byte for byte.
+// of one script, byte for byte, whether its sound is made (the second run
+// writes it to a file) or only its time passes.
 TEST(PlayedGame, TheSameScriptPlayedTwiceGivesTheSameDumpsAndScreens) {
   std::map<std::string, std::string> first;
-  for (const char* name : {"again0", "again1"}) {
-    const PlayedRun run = e2e::play("level1_wrong_picture.txt", name);
+  for (auto [name, arguments] : {std::pair{"again0", ""}, std::pair{"again1", "--audio-out DIR/heard.wav"}}) {
+    const PlayedRun run = e2e::play("level1_wrong_picture.txt", name, {}, arguments);
     ASSERT_EQ(run.exitCode, 0);
     std::map<std::string, std::string> files;
     for (const fs::path& folder : {run.dir, run.shots})

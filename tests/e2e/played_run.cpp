@@ -45,7 +45,8 @@ std::string Dump::text(const std::string& name) const {
   return found->second.substr(1, found->second.size() - 2);
 }
 
-PlayedRun play(const std::string& script, const std::string& run, const std::map<std::string, fs::path>& extraData) {
+PlayedRun play(const std::string& script, const std::string& run, const std::map<std::string, fs::path>& extraData,
+               const std::string& arguments) {
   PlayedRun result;
   result.dir = fs::temp_directory_path() / ("lq_e2e_" + std::to_string(::getpid()) + "_" + run);
   result.shots = fs::path(buildDir()) / "shots" / "e2e" / run;
@@ -65,7 +66,8 @@ PlayedRun play(const std::string& script, const std::string& run, const std::map
   std::ofstream(scriptFile) << text;
 
   const std::string command = buildDir() + "/src/episodes/lq3 --headless --max-ticks 30000 --data '" +
-                              result.dir.string() + "' --script '" + scriptFile.string() + "' > '" +
+                              result.dir.string() + "' --script '" + scriptFile.string() + "' " +
+                              std::regex_replace(arguments, std::regex("\\bDIR\\b"), result.dir.string()) + " > '" +
                               (result.dir / "output.txt").string() + "' 2>&1";
   const int status = std::system(command.c_str());
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

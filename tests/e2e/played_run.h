@@ -30,9 +30,10 @@ struct PlayedRun {
 };
 
 // Runs lq3 on `script` (a file of scripts/); `extraData` files replace or
-// join the built data (a fixture level).
-PlayedRun play(const std::string& script, const std::string& run,
-               const std::map<std::string, fs::path>& extraData = {});
+// join the built data (a fixture level); `arguments` go on its command line
+// ("DIR" in them too becomes the run's directory).
+PlayedRun play(const std::string& script, const std::string& run, const std::map<std::string, fs::path>& extraData = {},
+               const std::string& arguments = "");
 
 std::string readAll(const fs::path& file);
 
