@@ -8,17 +8,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/machine.h"
 #include "platform/machine_internal.h"
 #include "platform/ports.h"
+#include "platform/speaker_cone.h"
 
 namespace pc {
 namespace {
 
-// Headroom: the speaker at full level and the FM card at full scale add up
-// to exactly the 16-bit range.
-constexpr double kSpeakerPeak = 8191.0;
+// Headroom: the cone overshoots an edge of the wave by up to twice the
+// drive, so the speaker at full level and the FM card at full scale add up
+// to the 16-bit range. The drive puts the effects about level with the music.
+constexpr double kSpeakerDrive = 4096.0;
 constexpr double kFmShare = 0.75;
 constexpr std::size_t kChunk = 1024;
 
@@ -55,6 +58,7 @@ struct AudioState {
   uint64_t nextStart = 0;
   uint64_t nextEnd = kShortSpan;
   uint64_t nextEndRemainder = kSpanRemainder;
+  SpeakerCone cone;
 };
 
 AudioState state;
@@ -121,13 +125,14 @@ double speakerSample(uint64_t span) {
 }
 
 int16_t mix(double speaker, int16_t fm) {
-  double value = speaker * kSpeakerPeak * state.speakerLevel + fm * kFmShare * state.fmLevel;
+  const auto drive = static_cast<int32_t>(std::lround(speaker * kSpeakerDrive * state.speakerLevel));
+  double value = state.cone.sound(drive) + fm * kFmShare * state.fmLevel;
   return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
 }
 
 // `count` samples from the current one on, into `out`.
 void makeSamples(int16_t* out, std::size_t count) {
-  if (!state.gate && !state.fm) {
+  if (!state.gate && !state.fm && state.cone.atRest()) {
     uint64_t clocks = 0;
     for (std::size_t i = 0; i < count; ++i) clocks += stepSample();
     state.phase = (state.phase + clocks) % state.divisor;
@@ -155,6 +160,7 @@ void passSamples(uint64_t count) {
   const uint64_t clocks = sampleStart(start + count) - sampleStart(start);
   state.phase = (state.phase + clocks) % state.divisor;
   jumpToSample(start + count);
+  state.cone.rest();
   if (state.fm) state.fm->pass(count);
 }
 
@@ -197,6 +203,7 @@ void skipAudioUntil(uint64_t time) {
   if (target <= state.samples) return;
   state.phase = (state.phase + sampleStart(target) - sampleStart(state.samples)) % state.divisor;
   jumpToSample(target);
+  state.cone.rest();  // what it did meanwhile was never heard
 }
 
 void resetAudio() { state = AudioState{}; }
