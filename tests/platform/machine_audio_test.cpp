@@ -202,8 +202,14 @@ TEST(UnheardSound, TimePassesWithoutSamplesAndGoesOnAlignedWhenHeard) {
   EXPECT_EQ(deafFm.passed + deafFm.rendered, hearingFm.rendered);
   EXPECT_EQ(deafFm.passed, 16000u);
   ASSERT_EQ(deaf.audio.size(), 32000u);
-  // What is heard from the moment the host listens is the same wave, in step.
-  EXPECT_TRUE(std::equal(deaf.audio.begin(), deaf.audio.end(), hearing.audio.end() - 32000));
+  // What is heard from the moment the host listens is the same wave, in
+  // step, once the cone (at rest while unheard) has caught up after 20 ms;
+  // its rounding may keep one step apart. A wave out of step would differ
+  // by thousands.
+  int worst = 0;
+  for (std::size_t i = 960; i < deaf.audio.size(); ++i)
+    worst = std::max(worst, std::abs(deaf.audio[i] - hearing.audio[hearing.audio.size() - 32000 + i]));
+  EXPECT_LE(worst, 1);
 }
 
 }  // namespace
