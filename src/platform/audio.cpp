@@ -6,17 +6,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/machine.h"
 #include "platform/machine_internal.h"
 #include "platform/ports.h"
+#include "platform/speaker_cone.h"
 
 namespace pc {
 namespace {
 
-// Headroom: the speaker at full level and the FM card at full scale add up
-// to exactly the 16-bit range.
-constexpr double kSpeakerPeak = 8191.0;
+// Headroom: the cone overshoots an edge of the wave by up to twice the
+// drive, so the speaker at full level and the FM card at full scale add up
+// to the 16-bit range. The drive puts the effects about level with the music.
+constexpr double kSpeakerDrive = 4096.0;
 constexpr double kFmShare = 0.75;
 constexpr std::size_t kChunk = 1024;
 
@@ -28,6 +31,7 @@ struct AudioState {
   bool gate = false;
   uint64_t phase = 0;    // PIT clocks into the current period
   uint64_t samples = 0;  // rendered since power-on
+  SpeakerCone cone;
 };
 
 AudioState state;
@@ -49,7 +53,8 @@ double speakerSample(uint64_t length) {
 }
 
 int16_t mix(double speaker, int16_t fm) {
-  double value = speaker * kSpeakerPeak * state.speakerLevel + fm * kFmShare * state.fmLevel;
+  const auto drive = static_cast<int32_t>(std::lround(speaker * kSpeakerDrive * state.speakerLevel));
+  double value = state.cone.sound(drive) + fm * kFmShare * state.fmLevel;
   return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
 }
 
@@ -95,6 +100,7 @@ void skipAudioUntil(uint64_t time) {
   if (target <= state.samples) return;
   state.phase = (state.phase + sampleStart(target) - sampleStart(state.samples)) % state.divisor;
   state.samples = target;
+  state.cone.rest();  // what it did meanwhile was never heard
 }
 
 void resetAudio() { state = AudioState{}; }
