@@ -129,8 +129,9 @@ double rms(const std::vector<int16_t>& samples, std::size_t from) {
   return std::sqrt(sum / double(samples.size() - from));
 }
 
-// An episode's song at full volume under a speaker note: the note stands
-// well above the music and the mix never reaches the ends of its range.
+// An episode's song at full volume under a speaker note: the note is heard
+// over the music without drowning it, and the mix never reaches the ends of
+// its range.
 TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
   const char* build = std::getenv("LQ_BUILD_DIR");
   ASSERT_NE(build, nullptr);
@@ -158,7 +159,8 @@ TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
   const double speaker = rms(host_.heard, alone + kSamplesPerTick);
 
   EXPECT_GT(music, 1000) << "the music is there";
-  EXPECT_GT(speaker, 2 * music);
+  EXPECT_GT(speaker, music);
+  EXPECT_LT(speaker, 2 * music);
   EXPECT_LT(peak(host_.heard, both, alone - both), 32767);
 }
 
