@@ -23,7 +23,9 @@ struct GameRun {
 
 struct GameResult {
   int exitCode = -1;   // -1 when it did not end by itself (a signal)
-  std::string output;  // standard output and standard error, as they came
+  std::string output;  // standard output
+  std::string errors;  // standard error
+  std::string both() const { return output + errors; }
 };
 
 GameResult runGame(const GameRun& run);
