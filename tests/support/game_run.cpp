@@ -75,7 +75,7 @@ GameResult runGame(const GameRun& run) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(outPipe[1], STDOUT_FILENO);
-    ::dup2(errPipe[1], STDERR_FILENO);
+    ::dup2(run.errorsIntoOutput ? outPipe[1] : errPipe[1], STDERR_FILENO);
     for (int end : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) ::close(end);
     if (!run.workDir.empty() && ::chdir(run.workDir.c_str()) != 0) ::_exit(126);
     ::execv(argv[0], argv.data());

@@ -19,6 +19,7 @@ struct GameRun {
   fs::path audio;                  // --audio-out; empty: none
   std::vector<std::string> words;  // more words: other options, the game's own words
   fs::path workDir;                // where it starts; empty: here
+  bool errorsIntoOutput = false;   // standard error joins standard output, in the order written
 };
 
 struct GameResult {
