@@ -174,11 +174,18 @@ TEST_P(SevenWords, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
 }
 
 // The same keys give the same game: every dump and screenshot of two runs
-// of one script, byte for byte.
+// of one script, byte for byte, whether its sound is made (the second run
+// writes it to a file, and its trace is the stored one) or only its time
+// passes.
 TEST(PlayedGame, TheSameScriptPlayedTwiceGivesTheSameDumpsAndScreens) {
   std::map<std::string, std::string> first;
   for (const char* name : {"again0", "again1"}) {
-    const PlayedRun run = e2e::play("lq3", "level1_wrong_picture.txt", name);
+    const bool heard = name == std::string("again1");
+    const PlayedRun run = e2e::play("lq3", "level1_wrong_picture.txt", name, {}, heard);
+    if (heard) {
+      ASSERT_GT(fs::file_size(run.dir / "heard.wav"), 44u);
+      e2e::expectReferences(run);
+    }
     ASSERT_EQ(run.result.exitCode, 0);
     std::map<std::string, std::string> files;
     for (const fs::path& folder : {run.dir, run.shots})

@@ -28,9 +28,10 @@ struct PlayedRun {
 };
 
 // Runs `episode` on `script`; `extraData` files replace or join the built
-// data (a fixture level).
+// data (a fixture level). A `heard` run writes its sound to heard.wav, so
+// the machine makes every sample instead of only letting their time pass.
 PlayedRun play(const std::string& episode, const std::string& script, const std::string& run,
-               const std::map<std::string, fs::path>& extraData = {});
+               const std::map<std::string, fs::path>& extraData = {}, bool heard = false);
 
 // The run's trace and the screenshots it took, each compared with its
 // stored reference in references/<episode>/<script>/; one failure each.

@@ -46,6 +46,7 @@ class HeadlessHost final : public Host {
   void playAudio(const int16_t* samples, std::size_t count) override {
     if (audio_) audio_->append(samples, count);
   }
+  bool consumesAudio() const override { return audio_ != nullptr; }
   // A run whose files could not all be written has failed, whatever the
   // program's own exit code says.
   void finish() override {
