@@ -119,11 +119,10 @@ TEST_F(WordsTest, ShortOrEmptyTextsLeaveTheSlotsNotReachedAndAreRefused) {
     EXPECT_EQ(taken.characters, c.taken.characters) << c.name;
     EXPECT_EQ(taken.words, c.taken.words) << c.name;
   }
-  const char* files[] = {"",
-                         "\x1A"
-                         "cat dog sun hat pig cow bee ram",
-                         "cat dog sun hat\n", "cat dog sun hat pig cow\n"};
-  for (const char* text : files) {
+  const std::string ctrlZ = "\x1A";  // ends the text
+  const std::string files[] = {"", ctrlZ + "cat dog sun hat pig cow bee ram", "cat dog sun hat\n",
+                               "cat dog sun hat pig cow\n"};
+  for (const std::string& text : files) {
     writeText("lq3.3", text);
     wordsOffset = 0;
     EXPECT_EQ(stopMessage(readWords), "Too few words in the WORDS file lq3.3") << text;
