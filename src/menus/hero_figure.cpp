@@ -1,6 +1,7 @@
 #include "menus/hero_figure.h"
 
 #include "kits/graphics/graphics.h"
+#include "levels/picture_or_stop.h"
 #include "menus/story.h"
 #include "records/pages.h"
 #include "records/resident.h"
@@ -8,7 +9,7 @@
 #include "world/sprite_cut.h"
 
 void loadHeroFigure() {
-  gfx::showLibraryPicture(mainLibrary, "chars.lq", 0, 0, page::kBackground);
+  stopIfDamaged(gfx::showLibraryPicture(mainLibrary, "chars.lq", 0, 0, page::kBackground), "chars.lq");
 
   ResidentBuffers& b = residentBuffers;
   gfx::pageToBuffer(208, 72, 271, 135, page::kStaticSheet, b.lifterDown, 0, 0);

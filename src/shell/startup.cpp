@@ -6,6 +6,7 @@
 #include "devices/keyboard.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
+#include "levels/picture_or_stop.h"
 #include "levels/title_card.h"
 #include "menus/key_entry.h"
 #include "menus/main_menu.h"
@@ -53,6 +54,11 @@ void startFirstSong() {
   const char* song = episode().levelSongs[0];
   if (!GameSettings.musicAvailable || playMusic(song)) return;
   writeLine(("Cannot play the song " + std::string(song) + ": going on without music").c_str());
+}
+
+// A start-up picture that is missing is skipped; a damaged one stops the program.
+void showPicture(const char* member, int x, int y, int page) {
+  stopIfDamaged(gfx::showLibraryPicture(mainLibrary, member, x, y, page), member);
 }
 
 void quitIfAsked() {
@@ -113,9 +119,9 @@ void loadStaticSheet() {
   createOrFail(b.letterWork, 16, 16);
   gfx::selectFont(gfx::kOpaqueText);
   gfx::setBackColor(3);
-  gfx::loadLibraryPicture(mainLibrary, "font.lq", b.letterSheet);
+  stopIfDamaged(gfx::loadLibraryPicture(mainLibrary, "font.lq", b.letterSheet), "font.lq");
   if (!b.letterSheet.pixels.empty()) makeSpriteMask(b.letterMask, b.letterSheet);
-  gfx::showLibraryPicture(mainLibrary, "static.lq", 0, 0, page::kStaticSheet);
+  showPicture("static.lq", 0, 0, page::kStaticSheet);
   createOrFail(b.statusLine, 320, 16);
   gfx::pageToBuffer(0, 184, 319, 199, page::kStaticSheet, b.statusLine, 0, 0);
 }
@@ -124,13 +130,13 @@ void loadStaticSheet() {
 void cutHeroSprites() {
   gfx::setActivePage(page::kMenuPicture);
   gfx::drawText(0, 192, "Lexiquest Demo");
-  gfx::showLibraryPicture(mainLibrary, "zibby1.lq", 0, 0, page::kBackground);
+  showPicture("zibby1.lq", 0, 0, page::kBackground);
   splashStep(storyState);
   for (std::size_t i = 0; i < largeSprites.size(); ++i) {
     quitIfAsked();
     splashStep(storyState);
     if (i == 9) {
-      gfx::showLibraryPicture(mainLibrary, "zibby2.lq", 0, 0, page::kBackground);
+      showPicture("zibby2.lq", 0, 0, page::kBackground);
       splashStep(storyState);
     }
     cutSprite(largeSprites[i]);
@@ -217,11 +223,11 @@ void startUp() {
   loadStaticSheet();
   cutHeroSprites();
 
-  gfx::showLibraryPicture(mainLibrary, "key.lq", 16, 152, page::kStaticSheet);
+  showPicture("key.lq", 16, 152, page::kStaticSheet);
   splashStep(storyState);
-  gfx::showLibraryPicture(mainLibrary, "help.lq", 0, 0, page::kHelpPicture);
+  showPicture("help.lq", 0, 0, page::kHelpPicture);
   splashStep(storyState);
-  gfx::showLibraryPicture(mainLibrary, "menu.lq", 0, 0, page::kMenuPicture);
+  showPicture("menu.lq", 0, 0, page::kMenuPicture);
   composeSoundPanel();
   prepareMenuPictures();
 
