@@ -194,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeLevel,
                          testing::Values(LevelCase{"lq3", 0}, LevelCase{"lq3", 1}, LevelCase{"lq3", 2},
                                          LevelCase{"lq2", 0}, LevelCase{"lq2", 1}, LevelCase{"lq2", 2},
                                          LevelCase{"lq2", 3}, LevelCase{"lq2", 4}, LevelCase{"lq2", 5},
-                                         LevelCase{"lq2", 6}),
+                                         LevelCase{"lq2", 6}, LevelCase{"lq2", 7}, LevelCase{"lq2", 8},
+                                         LevelCase{"lq2", 9}, LevelCase{"lq2", 10}, LevelCase{"lq2", 11},
+                                         LevelCase{"lq2", 12}),
                          [](const testing::TestParamInfo<LevelCase>& info) {
                            return info.param.episode + "_S" + std::to_string(info.param.number);
                          });
