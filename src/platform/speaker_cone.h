@@ -15,6 +15,8 @@ class SpeakerCone {
   // The sound of one sample of the driving wave; both at the output's scale.
   int32_t sound(int32_t drive);
   void rest() { *this = SpeakerCone{}; }
+  // Still, with nothing driving it: silence comes out until it is driven.
+  bool atRest() const { return cone_[0] == 0 && cone_[1] == 0 && air_ == 0 && lastCone_ == 0; }
 
  private:
   int64_t cone_[2] = {0, 0};  // the low-pass stages, scaled by 2^16

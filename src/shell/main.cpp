@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (line.host.dataDir.empty()) line.host.dataDir = defaultDataDirectory();
+  // Messages name the directory in full, wherever the program was started.
+  std::error_code ignored;
+  line.host.dataDir = std::filesystem::absolute(line.host.dataDir, ignored).lexically_normal().string();
   std::string error;
   auto host = pc::makeHost(line.host, error);
   if (!host) {

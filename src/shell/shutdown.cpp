@@ -22,6 +22,7 @@ const char kOutOfMemoryText[] = "Out of memory. Remove TSRs and reboot";
 namespace {
 
 bool shuttingDown = false;
+std::string errorDetail;
 pc::InterruptHandler savedKeyboardVector = nullptr;  // the timer's is kept by installTimer
 
 // The notice, the user's colours and the prompt on row 25.
@@ -54,6 +55,8 @@ void appendErrorText(const char* text) {
   ErrorText[used + n] = '\0';
 }
 
+void setErrorDetail(const std::string& text) { errorDetail = text; }
+
 void saveStartupVectors() {
   savedKeyboardVector = pc::getVector(pc::kKeyboardVector);
   pc::setCloseHandler(closeWindow);
@@ -71,6 +74,7 @@ void shutDown() {
   pc::dosSetAllocationStrategy(0);  // first fit, as DOS had it
   if (pc::biosKeyWaiting()) pc::biosReadKey();
   if (ErrorText[0] != '\0') {
+    if (!errorDetail.empty()) writeLine(errorDetail.c_str());
     writeLine(ErrorText);
     writeLine("Press any key");
     pc::biosReadKey();
@@ -86,6 +90,7 @@ void outOfMemory() {
 void resetShutdown() {
   shuttingDown = false;
   ErrorText[0] = '\0';
+  errorDetail.clear();
   savedKeyboardVector = nullptr;
 }
 

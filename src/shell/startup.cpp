@@ -21,6 +21,7 @@
 #include "play/random_numbers.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
+#include "shell/data_check.h"
 #include "shell/episode.h"
 #include "shell/resident.h"
 #include "shell/shutdown.h"
@@ -41,6 +42,14 @@ void createOrFail(gfx::KitBuffer& buffer, int width, int height) {
 void allocateOrFail(std::unique_ptr<uint8_t[]>& block, std::size_t size) {
   block = allocateBlock(size);
   if (!block) outOfMemory();
+}
+
+// A first song that cannot be played is named, and the game goes on without
+// music, as it does when a later song fails.
+void startFirstSong() {
+  const char* song = episode().levelSongs[0];
+  if (!GameSettings.musicAvailable || playMusic(song)) return;
+  writeLine(("Cannot play the song " + std::string(song) + ": going on without music").c_str());
 }
 
 void quitIfAsked() {
@@ -191,7 +200,8 @@ void startUp() {
   saveStartupVectors();
   installTimer(kGameTimerDivisor);
   installKeyboard();
-  if (GameSettings.musicAvailable && !playMusic(episode().levelSongs[0])) shutDown();
+  checkDataFiles();
+  startFirstSong();
   GameSettings.soundMode = static_cast<int16_t>(GameSettings.musicAvailable + 1);
 
   openLibraries();

@@ -192,7 +192,9 @@ TEST_P(EpisodeLevel, FramesAndExitHangOnOpenWall) {
 
 INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeLevel,
                          testing::Values(LevelCase{"lq3", 0}, LevelCase{"lq3", 1}, LevelCase{"lq3", 2},
-                                         LevelCase{"lq2", 0}, LevelCase{"lq2", 1}, LevelCase{"lq2", 2}),
+                                         LevelCase{"lq2", 0}, LevelCase{"lq2", 1}, LevelCase{"lq2", 2},
+                                         LevelCase{"lq2", 3}, LevelCase{"lq2", 4}, LevelCase{"lq2", 5},
+                                         LevelCase{"lq2", 6}),
                          [](const testing::TestParamInfo<LevelCase>& info) {
                            return info.param.episode + "_S" + std::to_string(info.param.number);
                          });

@@ -73,4 +73,14 @@ TEST(HeadlessScript, CommandsBecomeTimedEvents) {
   EXPECT_EQ(pc::scriptTickTime(96), 1193182u);  // a script second is a PIT second
 }
 
+// A trace names the tick a frame ran in: a tick's own start time, rounded
+// down to a whole PIT clock, belongs to it, the clock before to the tick before.
+TEST(HostScript, EveryMachineTimeFallsInOneTick) {
+  for (int64_t tick : {int64_t{1}, int64_t{2}, int64_t{95}, int64_t{96}, int64_t{1975}, int64_t{1'000'000'007}}) {
+    EXPECT_EQ(pc::scriptTickAt(pc::scriptTickTime(tick)), tick) << tick;
+    EXPECT_EQ(pc::scriptTickAt(pc::scriptTickTime(tick) - 1), tick - 1) << tick;
+    EXPECT_EQ(pc::scriptTickAt(pc::scriptTickTime(tick + 1) - 1), tick) << tick;
+  }
+}
+
 }  // namespace

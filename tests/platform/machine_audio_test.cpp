@@ -1,8 +1,11 @@
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "machine_fixture.h"
 #include "platform/audio.h"
+#include "platform/speaker_cone.h"
 
 namespace {
 
@@ -113,7 +116,9 @@ class LoudFm : public pc::AudioSource {
     std::fill(samples, samples + count, int16_t{32767});
     rendered += count;
   }
+  void pass(std::size_t count) override { passed += count; }
   std::size_t rendered = 0;
+  std::size_t passed = 0;
 };
 
 TEST_F(SpeakerTest, FmAndSpeakerAtFullLevelMixWithoutClipping) {
@@ -135,6 +140,76 @@ TEST_F(SpeakerTest, FmAndSpeakerAtFullLevelMixWithoutClipping) {
   sound(16147, 3);
   EXPECT_NEAR(peak(), alone / 2, alone / 100);
   pc::setFmSource(nullptr);
+}
+
+// The speaker worked out the slow way: every sample's span and its high
+// clocks by division, from the first clock of the second, through the cone.
+std::vector<int16_t> speakerByDivision(uint32_t period, uint64_t clocks) {
+  pc::SpeakerCone cone;
+  const uint64_t high = (period + 1) / 2;
+  const auto highUpTo = [&](uint64_t c) { return c / period * high + std::min(c % period, high); };
+  std::vector<int16_t> out;
+  for (uint64_t i = 0; (i + 1) * pc::kPitHz / pc::kSampleRate <= clocks; ++i) {
+    const uint64_t start = i * pc::kPitHz / pc::kSampleRate, end = (i + 1) * pc::kPitHz / pc::kSampleRate;
+    const double span = static_cast<double>(end - start);
+    const double value = (2.0 * static_cast<double>(highUpTo(end) - highUpTo(start)) - span) / span;
+    out.push_back(static_cast<int16_t>(cone.sound(static_cast<int32_t>(std::lround(value * kDrive)))));
+  }
+  return out;
+}
+
+TEST_F(SpeakerTest, SteppedSpansGiveWhatDividingGives) {
+  // Periods shorter than a sample, around its 24.86 clocks, and notes.
+  for (uint32_t divisor : {1u, 2u, 7u, 24u, 25u, 26u, 49u, 50u, 119u, 1193u, 2386u, 16147u, 65535u}) {
+    host = RecordingHost{};
+    pc::resetMachine();
+    setTimerDivisor(2, static_cast<uint16_t>(divisor));
+    pc::outp(0x61, 3);
+    runFor(pc::kPitHz / 4);
+    pc::renderAudioUntil(pc::kPitHz / 4);
+    const std::vector<int16_t> expected = speakerByDivision(divisor, pc::kPitHz / 4);
+    ASSERT_EQ(host.audio.size(), expected.size()) << divisor;
+    EXPECT_TRUE(host.audio == expected) << divisor;
+  }
+}
+
+// A host that throws its sound away, until told to listen.
+class DeafUntilToldHost : public RecordingHost {
+ public:
+  bool consumesAudio() const override { return listening; }
+  bool listening = false;
+};
+
+TEST(UnheardSound, TimePassesWithoutSamplesAndGoesOnAlignedWhenHeard) {
+  DeafUntilToldHost deaf;
+  RecordingHost hearing;
+  LoudFm deafFm, hearingFm;
+  for (auto [machineHost, fm] : {std::pair<RecordingHost*, LoudFm*>{&deaf, &deafFm}, {&hearing, &hearingFm}}) {
+    pc::installHost(machineHost);
+    pc::resetMachine();
+    pc::setFmSource(fm);
+    pc::setFmLevel(0.0);
+    pc::outp(0x43, 0xB6);
+    pc::outp(0x42, 0x4B);  // a note of 16,147 clocks, gated on
+    pc::outp(0x42, 0x3F);
+    pc::outp(0x61, 3);
+    pc::renderAudioUntil(pc::kPitHz / 3);
+    deaf.listening = true;
+    pc::renderAudioUntil(pc::kPitHz);
+    pc::setFmSource(nullptr);
+    pc::installHost(nullptr);
+  }
+  EXPECT_EQ(deafFm.passed + deafFm.rendered, hearingFm.rendered);
+  EXPECT_EQ(deafFm.passed, 16000u);
+  ASSERT_EQ(deaf.audio.size(), 32000u);
+  // What is heard from the moment the host listens is the same wave, in
+  // step, once the cone (at rest while unheard) has caught up after 20 ms;
+  // its rounding may keep one step apart. A wave out of step would differ
+  // by thousands.
+  int worst = 0;
+  for (std::size_t i = 960; i < deaf.audio.size(); ++i)
+    worst = std::max(worst, std::abs(deaf.audio[i] - hearing.audio[hearing.audio.size() - 32000 + i]));
+  EXPECT_LE(worst, 1);
 }
 
 }  // namespace

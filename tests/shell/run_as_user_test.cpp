@@ -74,8 +74,11 @@ TEST(RunAsUser, Lq3WithoutItsLibraryWaitsForAKeyThenShowsTheNotice) {
   writeEpisodeData(dir, "lq3", {.libraries = false, .wordLibrary = false, .title = false});
   Result r = runProgram("lq3", dir, "at 480 tap Return\n");
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.output.rfind("Cannot find the library file.  Please re-install program.lq3.1lq3.2\nPress any key\n╔", 0),
-            0u)
+  EXPECT_EQ(
+      r.output.rfind("Cannot find lq3.1 in " + dir +
+                         "\nCannot find the library file.  Please re-install program.lq3.1lq3.2\nPress any key\n╔",
+                     0),
+      0u)
       << r.output;
 }
 
@@ -85,7 +88,11 @@ TEST(RunAsUser, Lq2OpensItsOwnFiles) {
   writeEpisodeData(dir, "lq2", {.libraries = false, .wordLibrary = false, .title = false});  // its song alone
   Result r = runProgram("lq2", dir, "at 96 tap Return\n");
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.output.rfind("Cannot find the library file.  Please re-install program.lq2.1lq2.2\n", 0), 0u) << r.output;
+  EXPECT_EQ(
+      r.output.rfind(
+          "Cannot find lq2.1 in " + dir + "\nCannot find the library file.  Please re-install program.lq2.1lq2.2\n", 0),
+      0u)
+      << r.output;
   EXPECT_NE(r.output.find("Episode 2"), std::string::npos);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/dos.h"
 #include "platform/headless/host_script.h"
 #include "platform/headless/png_file.h"
+#include "platform/headless/state_trace.h"
 #include "platform/headless/wav_file.h"
 #include "platform/inspect.h"
 #include "platform/machine.h"
@@ -29,8 +30,11 @@ constexpr int kFailedRunExitCode = 3;
 
 class HeadlessHost final : public Host {
  public:
-  HeadlessHost(std::vector<ScriptEvent> events, int64_t maxTicks, std::unique_ptr<WavFile> audio)
-      : events_(std::move(events)), maxTicks_(maxTicks), audio_(std::move(audio)) {}
+  HeadlessHost(std::vector<ScriptEvent> events, int64_t maxTicks, std::unique_ptr<WavFile> audio,
+               std::unique_ptr<StateTrace> trace)
+      : events_(std::move(events)), maxTicks_(maxTicks), audio_(std::move(audio)), trace_(std::move(trace)) {
+    if (trace_) watchInspectFrames([this] { trace_->frame(scriptTickAt(clock_)); });
+  }
   ~HeadlessHost() override { finish(); }
 
   // The virtual monitor is always there: shots look at it.
@@ -42,6 +46,7 @@ class HeadlessHost final : public Host {
   void playAudio(const int16_t* samples, std::size_t count) override {
     if (audio_) audio_->append(samples, count);
   }
+  bool consumesAudio() const override { return audio_ != nullptr; }
   // A run whose files could not all be written has failed, whatever the
   // program's own exit code says.
   void finish() override {
@@ -49,6 +54,11 @@ class HeadlessHost final : public Host {
       if (hostInstalled() && &host() == this) renderAudioUntil(machineTime());  // what sounded up to the end
       if (!audio_->finish()) outputFailed_ = true;
       audio_.reset();
+    }
+    if (trace_) {
+      watchInspectFrames({});
+      if (!trace_->finish()) outputFailed_ = true;
+      trace_.reset();
     }
     if (outputFailed_) {
       std::fflush(stdout);
@@ -67,6 +77,7 @@ class HeadlessHost final : public Host {
   bool maxTicksClosed_ = false;
   bool outputFailed_ = false;
   std::unique_ptr<WavFile> audio_;
+  std::unique_ptr<StateTrace> trace_;
   uint64_t clock_ = 0;
 };
 
@@ -158,9 +169,14 @@ std::unique_ptr<Host> makeHeadlessHost(const HostOptions& options, std::string& 
     audio = std::make_unique<WavFile>();
     if (!audio->open(options.audioOut, error)) return nullptr;
   }
+  std::unique_ptr<StateTrace> trace;
+  if (!options.traceFile.empty()) {
+    trace = std::make_unique<StateTrace>();
+    if (!trace->open(options.traceFile, error)) return nullptr;
+  }
   biosSetPowerOnTime(kHeadlessStartHour, 0, 0);
   if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
-  return std::make_unique<HeadlessHost>(std::move(events), options.maxTicks, std::move(audio));
+  return std::make_unique<HeadlessHost>(std::move(events), options.maxTicks, std::move(audio), std::move(trace));
 }
 
 }  // namespace pc

@@ -136,4 +136,10 @@ bool parseHostScript(const std::string& text, std::vector<ScriptEvent>& events, 
 
 uint64_t scriptTickTime(int64_t tick) { return static_cast<uint64_t>(tick) * kPitHz / kScriptTicksPerSecond; }
 
+int64_t scriptTickAt(uint64_t time) {
+  auto tick = static_cast<int64_t>(time * kScriptTicksPerSecond / kPitHz);
+  if (scriptTickTime(tick + 1) <= time) ++tick;  // the ticks' start times are rounded down
+  return tick;
+}
+
 }  // namespace pc
