@@ -25,7 +25,7 @@ void expectDeal(const Dump& dealt, long questionShift, long pictureShift) {
 
 TEST(PlayedGame, ZibbyRevealsAWordAndMatchesItsPictureOnLevelOne) {
   const PlayedRun run = e2e::play("lq3", "level1_match.txt", "match");
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   const Dump dealt = run.dump("dealt");
   expectDeal(dealt, 3, 2);
   EXPECT_EQ(dealt.number("levelIndex"), 0);
@@ -64,7 +64,7 @@ TEST(PlayedGame, ZibbyRevealsAWordAndMatchesItsPictureOnLevelOne) {
 
 TEST(PlayedGame, AWrongPictureMakesAMurkleThatIsSlimedThenAnotherCatchesZibby) {
   const PlayedRun run = e2e::play("lq3", "level1_wrong_picture.txt", "wrong");
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   const Dump dealt = run.dump("dealt");
   expectDeal(dealt, 4, 2);
   EXPECT_EQ(run.dump("word").number("wordActive"), 1);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Episodes, SevenWords,
 TEST_P(SevenWords, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
   const EpisodeFixture& episode = GetParam();
   const PlayedRun run = e2e::play(episode.episode, "seven_words.txt", "seven", {{episode.firstLevel, episode.fixture}});
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   expectDeal(run.dump("dealt"), 4, 2);
 
   // Each word revealed at frame k is matched at frame k + 2, 20 points each.

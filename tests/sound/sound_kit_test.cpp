@@ -20,6 +20,7 @@
 #include "platform/ports.h"
 #include "song_writer.h"
 #include "sound_machine.h"
+#include "support/built_game.h"
 
 namespace {
 
@@ -133,9 +134,7 @@ double rms(const std::vector<int16_t>& samples, std::size_t from) {
 // over the music without drowning it, and the mix never reaches the ends of
 // its range.
 TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
-  const char* build = std::getenv("LQ_BUILD_DIR");
-  ASSERT_NE(build, nullptr);
-  std::ifstream song(std::string(build) + "/data/lq3/lq3.4", std::ios::binary);
+  std::ifstream song(lqtest::builtData("lq3") / "lq3.4", std::ios::binary);
   writeFile("lq3.4", std::string(std::istreambuf_iterator<char>(song), {}));
   ASSERT_NE(startSoundKit(), 0);
   useExternalClock();
