@@ -86,4 +86,19 @@ TEST_F(HeadlessRunTest, MaxTicksClosesTheProgram) {
   EXPECT_EQ(read("err.txt").substr(0, 26), "unknown option --frobnicat");
 }
 
+// Neither a forgotten "close" nor a script that reads as nothing can leave a
+// CI job waiting.
+TEST_F(HeadlessRunTest, EveryRunEnds) {
+  // No library here: the message waits for a key that never comes, until the
+  // default limit closes the game.
+  writeScript("at 345599 dump last.json\n");
+  EXPECT_EQ(run("--headless --script run.txt"), 0) << read("err.txt");
+  EXPECT_TRUE(fs::exists(directory / "last.json"));
+  fs::create_directory(directory / "scripts");
+  EXPECT_EQ(run("--headless --script scripts"), 2);
+  EXPECT_EQ(read("err.txt"), "the script scripts is not a regular file\n");
+  EXPECT_EQ(run("--headless --script /dev/null"), 2);
+  EXPECT_EQ(read("err.txt"), "the script /dev/null is not a regular file\n");
+}
+
 }  // namespace
