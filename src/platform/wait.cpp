@@ -99,8 +99,10 @@ bool deliverDue(uint64_t now) {
 uint64_t nextWakeTime(uint64_t now) {
   const bool realTime = host().realTime();
   uint64_t wake = realTime ? now + kLongestSleep : UINT64_MAX;
-  if (!realTime || displayChangedSinceRefresh()) wake = std::min(wake, refreshTime(nextRefresh));
   if (timerCanInterrupt()) wake = std::min(wake, pitNextTick());
+  // A tick that comes first wakes it anyway: the picture is looked at then.
+  const uint64_t refresh = refreshTime(nextRefresh);
+  if (refresh < wake && (!realTime || displayChangedSinceRefresh())) wake = refresh;
   if (feedsSound()) wake = std::min(wake, now + kLongestFeed);
   return wake;
 }

@@ -45,14 +45,26 @@ void PictureScaler::prepare(const ArgbPicture& picture, const PictureLayout& lay
   }
 }
 
-void PictureScaler::draw(const ArgbPicture& picture, const PictureLayout& layout, uint32_t* target, int pitch) {
+std::vector<PictureScaler::Span> PictureScaler::draw(const ArgbPicture& picture, const PictureLayout& layout,
+                                                     uint32_t* target, int pitch,
+                                                     const std::vector<uint8_t>& changedRows) {
   prepare(picture, layout);
   const uint32_t* pixels = picture.pixels.data();
   const uint32_t* previous = nullptr;
   const Row* previousRow = nullptr;
+  std::vector<Span> drawn;
   for (int y = 0; y < layout.height; ++y) {
     uint32_t* out = target + static_cast<std::ptrdiff_t>(layout.y + y) * pitch + layout.x;
     const Row& row = rows_[y];
+    if (!changedRows.empty() && !changedRows[row.upper] && !changedRows[row.lower]) {
+      previousRow = nullptr;
+      continue;
+    }
+    if (!drawn.empty() && drawn.back().first + drawn.back().count == y) {
+      ++drawn.back().count;
+    } else {
+      drawn.push_back({y, 1});
+    }
     if (previousRow && row.upper == previousRow->upper && row.lower == previousRow->lower &&
         row.weight == previousRow->weight) {
       std::memcpy(out, previous, sizeof(uint32_t) * static_cast<std::size_t>(layout.width));
@@ -68,6 +80,7 @@ void PictureScaler::draw(const ArgbPicture& picture, const PictureLayout& layout
     previous = out;
     previousRow = &row;
   }
+  return drawn;
 }
 
 }  // namespace pc

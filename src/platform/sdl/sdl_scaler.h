@@ -16,8 +16,15 @@ namespace pc {
 
 class PictureScaler {
  public:
-  // Draws `picture` at `layout` into 0xXXRRGGBB pixels `pitch` pixels apart.
-  void draw(const ArgbPicture& picture, const PictureLayout& layout, uint32_t* target, int pitch);
+  // Draws `picture` at `layout` into 0xXXRRGGBB pixels `pitch` pixels apart:
+  // only the window rows made from a picture row marked in `changedRows`
+  // (one flag a picture row; empty: all of them). The window rows drawn, as
+  // spans of first row and count, from the top of the picture.
+  struct Span {
+    int first = 0, count = 0;
+  };
+  std::vector<Span> draw(const ArgbPicture& picture, const PictureLayout& layout, uint32_t* target, int pitch,
+                         const std::vector<uint8_t>& changedRows = {});
 
  private:
   struct Row {

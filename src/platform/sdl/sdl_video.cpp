@@ -145,13 +145,34 @@ void SdlVideo::draw(const DisplayMemory& memory) {
                               {0, layout.y + layout.height, surface->w, surface->h - layout.y - layout.height},
                               {0, layout.y, layout.x, layout.height},
                               {layout.x + layout.width, layout.y, surface->w - layout.x - layout.width, layout.height}};
-  for (const SDL_Rect& margin : margins)
-    if (margin.w > 0 && margin.h > 0) SDL_FillRect(surface, &margin, borderPixel);
+  // Only the rows that changed, unless the window must be drawn afresh.
+  const bool whole = dirty_ || surface != window || borderPixel != drawnBorder_ || drawn_.width != frame_.width ||
+                     drawn_.height != frame_.height;
+  drawnBorder_ = borderPixel;
+  changed_.assign(whole ? 0 : static_cast<std::size_t>(frame_.height), 0);
+  for (int y = 0; !whole && y < frame_.height; ++y) {
+    const auto row = static_cast<std::ptrdiff_t>(y) * frame_.width;
+    changed_[y] = !std::equal(frame_.pixels.begin() + row, frame_.pixels.begin() + row + frame_.width,
+                              drawn_.pixels.begin() + row);
+  }
+  if (whole) {
+    for (const SDL_Rect& margin : margins)
+      if (margin.w > 0 && margin.h > 0) SDL_FillRect(surface, &margin, borderPixel);
+  }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  scaler_.draw(frame_, layout, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+  const auto spans =
+      scaler_.draw(frame_, layout, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, changed_);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (surface != window) SDL_BlitSurface(surface, nullptr, window, nullptr);
-  SDL_UpdateWindowSurface(window_);
+  std::swap(drawn_, frame_);
+  if (whole) {
+    if (surface != window) SDL_BlitSurface(surface, nullptr, window, nullptr);
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  std::vector<SDL_Rect> rects;
+  for (const PictureScaler::Span& span : spans)
+    rects.push_back({layout.x, layout.y + span.first, layout.width, span.count});
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 // Nothing is done for a picture that is already in the window; the window

@@ -46,7 +46,10 @@ class SdlVideo {
   bool dirty_ = true;
   PictureScaler scaler_;
 
-  ArgbPicture frame_;  // the picture last converted
+  ArgbPicture frame_;             // the picture last converted
+  ArgbPicture drawn_;             // the one in the window now
+  std::vector<uint8_t> changed_;  // its rows that differ from the one before
+  Uint32 drawnBorder_ = 0;
   // What the window shows now, to skip redrawing a still picture.
   Page shownPage_{};
   std::array<uint8_t, kPaletteRegisters> shownPalette_{};
