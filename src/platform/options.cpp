@@ -137,7 +137,7 @@ std::string commandLineHelp() {
          "  --headless         run without a window or sound device, on a virtual clock\n"
          "  --data DIR         the directory with the game's files (default: the data built or installed with it)\n"
          "  --script FILE      headless: what the user does, and when (see below)\n"
-         "  --max-ticks N      headless: close the game at tick N if it still runs\n"
+         "  --max-ticks N      headless: close the game at tick N if it still runs (default: 345600, an hour)\n"
          "  --audio-out FILE   headless: write all the game sounds as a 48 kHz mono WAV file\n"
          "  --trace FILE       headless: write the game's state at every game frame, a line a frame\n"
          "  --scale N          the window shows each pixel N times (1-16; default: fit)\n"

@@ -6,6 +6,7 @@
 #include "devices/timer.h"
 #include "levels/levels.h"
 #include "menus/game_settings.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "play/game_loop.h"
 #include "play/hero_state.h"
@@ -48,7 +49,7 @@ void runProgram(const std::vector<std::string>& arguments) {
   inspectProgram();
   std::string error;
   if (!readCommandLine(arguments, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", pc::printableText(error).c_str());
     pc::dosExit(2);
   }
   GameSettings.frameDelay = 8;

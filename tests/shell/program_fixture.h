@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "devices/capture_host.h"
 #include "episode_data.h"
+#include "support/temp_folder.h"
 
 struct ProgramExit {
   int code;
@@ -41,6 +43,7 @@ class ProgramTest : public ::testing::Test {
   void quitAt(double seconds);
 
   CaptureHost host;
+  std::unique_ptr<lqtest::TempFolder> folder;  // the program's current directory, removed after the test
   std::string directory;
   std::string output;  // standard output
   std::vector<Shown> shown;

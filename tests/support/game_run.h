@@ -19,11 +19,14 @@ struct GameRun {
   fs::path audio;                  // --audio-out; empty: none
   std::vector<std::string> words;  // more words: other options, the game's own words
   fs::path workDir;                // where it starts; empty: here
+  bool errorsIntoOutput = false;   // standard error joins standard output, in the order written
 };
 
 struct GameResult {
   int exitCode = -1;   // -1 when it did not end by itself (a signal)
-  std::string output;  // standard output and standard error, as they came
+  std::string output;  // standard output
+  std::string errors;  // standard error
+  std::string both() const { return output + errors; }
 };
 
 GameResult runGame(const GameRun& run);

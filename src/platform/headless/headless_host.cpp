@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/bios.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/headless/host_script.h"
 #include "platform/headless/png_file.h"
@@ -103,8 +105,8 @@ void HeadlessHost::checkMaxTicks() {
     maxTicksClosed_ = true;
     requestClose();
   } else if (maxTicksClosed_ && clock_ >= scriptTickTime(maxTicks_ + kCloseGraceTicks)) {
-    std::fprintf(stderr, "still running %d s after --max-ticks closed it: stopped\n",
-                 static_cast<int>(kCloseGraceTicks / kScriptTicksPerSecond));
+    std::fprintf(stderr, "still running %d s after tick %lld closed it: stopped\n",
+                 static_cast<int>(kCloseGraceTicks / kScriptTicksPerSecond), static_cast<long long>(maxTicks_));
     dosExit(kFailedRunExitCode);
   }
 }
@@ -135,12 +137,19 @@ void HeadlessHost::run(const ScriptEvent& event) {
     }
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "script line %d: %s\n", event.line, error.c_str());
+    std::fprintf(stderr, "script line %d: %s\n", event.line, printableText(error).c_str());
     outputFailed_ = true;
   }
 }
 
+// A directory, a pipe or a device would read as an empty or endless script.
 bool readFile(const std::string& path, std::string& text, std::string& error) {
+  std::error_code failed;
+  const std::filesystem::file_status status = std::filesystem::status(path, failed);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "the script " + path + " is not a regular file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read the script " + path + ": " + std::strerror(errno);
@@ -176,7 +185,8 @@ std::unique_ptr<Host> makeHeadlessHost(const HostOptions& options, std::string& 
   }
   biosSetPowerOnTime(kHeadlessStartHour, 0, 0);
   if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
-  return std::make_unique<HeadlessHost>(std::move(events), options.maxTicks, std::move(audio), std::move(trace));
+  const int64_t maxTicks = options.maxTicks >= 0 ? options.maxTicks : kDefaultMaxTicks;
+  return std::make_unique<HeadlessHost>(std::move(events), maxTicks, std::move(audio), std::move(trace));
 }
 
 }  // namespace pc
