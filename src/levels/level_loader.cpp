@@ -17,7 +17,6 @@
 #include "music/music.h"
 #include "platform/dos.h"
 #include "platform/ports.h"
-#include "play/game_loop.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
 #include "records/game_settings.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "records/hero_state.h"
 #include "records/level_grids.h"
 #include "records/level_tables.h"
 #include "records/resident.h"

@@ -8,7 +8,6 @@
 #include "levels/secret_word.h"
 #include "levels/words.h"
 #include "platform/inspect.h"
-#include "play/game_loop.h"
 #include "records/level_state.h"
 #include "records/level_tables.h"
 

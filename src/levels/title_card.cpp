@@ -5,7 +5,6 @@
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "platform/wait.h"
-#include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
 #include "records/level_state.h"

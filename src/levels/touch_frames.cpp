@@ -10,7 +10,6 @@
 #include "levels/score.h"
 #include "levels/secret_word.h"
 #include "levels/words.h"
-#include "play/hero_motion.h"
 #include "records/demo_mode.h"
 #include "records/hero_state.h"
 #include "records/level_grids.h"

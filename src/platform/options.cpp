@@ -4,9 +4,7 @@
 #include <filesystem>
 
 #include "platform/audio.h"
-#include "platform/headless/headless_host.h"
 #include "platform/ports.h"
-#include "platform/sdl/sdl_host.h"
 
 namespace pc {
 namespace {
@@ -154,17 +152,6 @@ std::string commandLineHelp() {
          "KEY is a key name such as Right, Space, Left Ctrl, Q, F1, Return, Escape, Keypad +.\n"
          "Blank lines and lines starting with # are ignored; file names are relative to the\n"
          "current directory.\n";
-}
-
-std::unique_ptr<Host> makeHost(const HostOptions& options, std::string& error) {
-  std::error_code ignored;
-  if (!options.dataDir.empty() && !std::filesystem::is_directory(options.dataDir, ignored)) {
-    error = "--data: " + options.dataDir + " is not a directory";
-    return nullptr;
-  }
-  std::unique_ptr<Host> host = options.headless ? makeHeadlessHost(options, error) : makeSdlHost(options, error);
-  if (host) setMusicCardPresent(!options.noMusic && host->hasAudio());
-  return host;
 }
 
 }  // namespace pc

@@ -34,8 +34,4 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, const char* const* argv);
 std::string commandLineHelp();
 
-// Builds the host the options ask for (the script is checked here: a bad
-// line gives an error naming it). On failure returns nullptr and sets error.
-std::unique_ptr<Host> makeHost(const HostOptions& options, std::string& error);
-
 }  // namespace pc

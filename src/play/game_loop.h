@@ -2,8 +2,6 @@
 // The play: frames at the set speed, levels started and left.
 #include <cstdint>
 
-#include "records/level_state.h"
-
 // Resets the level's play state and loads levelIndex.
 void startLevel();
 // Deals the level's words to its frames: questionShift and pictureShift.

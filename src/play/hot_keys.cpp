@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "menus/key_entry.h"
+#include "devices/key_entry.h"
 #include "menus/main_menu.h"
 #include "play/game_loop.h"
 #include "records/action_flags.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/host_factory.h"
 #include "platform/machine.h"
-#include "platform/options.h"
 #include "shell/entry.h"
 
 namespace {

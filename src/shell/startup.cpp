@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "devices/key_entry.h"
 #include "devices/keyboard.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
 #include "levels/title_card.h"
-#include "menus/key_entry.h"
 #include "menus/main_menu.h"
 #include "menus/players.h"
 #include "menus/story.h"

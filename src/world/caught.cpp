@@ -2,8 +2,6 @@
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "platform/wait.h"
-#include "play/game_loop.h"
-#include "play/hero_motion.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/hero_state.h"

@@ -5,8 +5,6 @@
 #include "kits/graphics/graphics.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
-#include "play/game_loop.h"
-#include "play/hero_motion.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/hero_state.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "play/hero_motion.h"
 #include "records/game_settings.h"
 #include "records/hero_state.h"
 #include "records/level_tables.h"

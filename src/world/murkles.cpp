@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "levels/difficulty.h"
-#include "play/hero_motion.h"
 #include "records/demo_mode.h"
 #include "records/hero_state.h"
 #include "records/level_grids.h"

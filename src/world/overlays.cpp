@@ -3,7 +3,6 @@
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
 #include "platform/wait.h"
-#include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/pages.h"
 #include "records/render_state.h"

@@ -2,7 +2,6 @@
 
 #include "kits/graphics/graphics.h"
 #include "levels/match_state.h"
-#include "play/game_loop.h"
 #include "records/level_tables.h"
 #include "records/pages.h"
 #include "records/render_state.h"

@@ -4,7 +4,6 @@
 #include "kits/graphics/graphics.h"
 #include "platform/inspect.h"
 #include "platform/wait.h"
-#include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/game_settings.h"

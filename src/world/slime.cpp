@@ -4,7 +4,6 @@
 
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
-#include "play/hero_motion.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/hero_state.h"

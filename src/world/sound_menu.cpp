@@ -1,10 +1,9 @@
 #include <cstdint>
 
+#include "devices/key_entry.h"
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
 #include "kits/sound/sound_kit.h"
-#include "menus/key_entry.h"
-#include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/render_state.h"

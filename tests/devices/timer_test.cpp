@@ -15,6 +15,7 @@
 #include "music/music.h"
 #include "platform/audio.h"
 #include "platform/bios.h"
+#include "platform/host_factory.h"
 #include "platform/interrupts.h"
 #include "platform/options.h"
 #include "platform/ports.h"

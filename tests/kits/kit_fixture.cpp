@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/host_factory.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/host_factory.h"
 #include "platform/options.h"
 
 namespace {

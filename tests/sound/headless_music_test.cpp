@@ -8,6 +8,7 @@
 #include "audio_probe.h"
 #include "kits/sound/sound_kit.h"
 #include "platform/dos.h"
+#include "platform/host_factory.h"
 #include "platform/interrupts.h"
 #include "platform/machine.h"
 #include "platform/options.h"

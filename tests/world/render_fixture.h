@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "level_fixture.h"
-#include "records/hero_state.h"
 #include "records/sprites.h"
 
 // A level of `width` x `height` tiles: tile (c, r) is value (3c + 5r) mod 37,

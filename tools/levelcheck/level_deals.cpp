@@ -10,6 +10,7 @@
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
 #include "records/demo_mode.h"
+#include "records/hero_state.h"
 #include "records/level_grids.h"
 #include "records/level_tables.h"
 

@@ -1,4 +1,4 @@
-#include "menus/key_entry.h"
+#include "devices/key_entry.h"
 
 #include <gtest/gtest.h>
 
