@@ -183,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(SevenWords, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
   const EpisodeFixture& episode = GetParam();
-  const PlayedRun run = e2e::play(episode.episode, episode.script, "seven", {{episode.level, episode.fixture}});
+  const std::string script = episode.script;
+  const PlayedRun run =
+      e2e::play(episode.episode, script, script.substr(0, script.find('.')), {{episode.level, episode.fixture}});
   ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   expectDeal(run.dump("dealt"), episode.questionShift, episode.pictureShift);
 
