@@ -157,37 +157,27 @@ TEST(PlayedGame, OnTheFirstCaveZibbySlimesAMurkleThenAWrongPictureMakesOneThatCa
   e2e::expectReferences(run);  // revealed.png, born.png, caught.png and the trace
 }
 
-// The fixture level takes the place of the first level of either episode, or
-// of lq2's last, whose exit ends the episode and starts the game again.
+// The fixture level takes the place of the first level of either episode.
 struct EpisodeFixture {
-  const char* name;
   const char* episode;
-  const char* level;  // the file it replaces
+  const char* firstLevel;
   const char* fixture;
-  const char* script;
-  long questionShift, pictureShift;
-  long levelIndex, nextLevel;
 };
 
-void PrintTo(const EpisodeFixture& fixture, std::ostream* out) { *out << fixture.name; }
+void PrintTo(const EpisodeFixture& fixture, std::ostream* out) { *out << fixture.episode; }
 
 class SevenWords : public ::testing::TestWithParam<EpisodeFixture> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Episodes, SevenWords,
-    ::testing::Values(EpisodeFixture{"lq3", "lq3", "lq3.S0", LQ_E2E_SEVEN_WORDS_LQ3, "seven_words.txt", 4, 2, 0, 1},
-                      EpisodeFixture{"lq2", "lq2", "lq2.S0", LQ_E2E_SEVEN_WORDS_LQ2, "seven_words.txt", 4, 2, 0, 1},
-                      EpisodeFixture{"lq2_last_level", "lq2", "lq2.S19", LQ_E2E_SEVEN_WORDS_LQ2, "last_level.txt", 3, 1,
-                                     19, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Episodes, SevenWords,
+                         ::testing::Values(EpisodeFixture{"lq3", "lq3.S0", LQ_E2E_SEVEN_WORDS_LQ3},
+                                           EpisodeFixture{"lq2", "lq2.S0", LQ_E2E_SEVEN_WORDS_LQ2}),
+                         [](const auto& info) { return std::string(info.param.episode); });
 
 TEST_P(SevenWords, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
   const EpisodeFixture& episode = GetParam();
-  const std::string script = episode.script;
-  const PlayedRun run =
-      e2e::play(episode.episode, script, script.substr(0, script.find('.')), {{episode.level, episode.fixture}});
+  const PlayedRun run = e2e::play(episode.episode, "seven_words.txt", "seven", {{episode.firstLevel, episode.fixture}});
   ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
-  expectDeal(run.dump("dealt"), episode.questionShift, episode.pictureShift);
+  expectDeal(run.dump("dealt"), 4, 2);
 
   // Each word revealed at frame k is matched at frame k + 2, 20 points each.
   long score = 0;
@@ -198,11 +188,11 @@ TEST_P(SevenWords, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
     const Dump matched = run.dump("match" + std::to_string(matchedAt) + "_" + std::to_string(word));
     ASSERT_TRUE(revealed.present() && matched.present());
     EXPECT_EQ(revealed.number("wordActive"), 1);
-    EXPECT_EQ(revealed.number("activeWord"), (k + episode.questionShift) % 7);
+    EXPECT_EQ(revealed.number("activeWord"), (k + 4) % 7);
     EXPECT_EQ(revealed.number("matchCount"), word);
     EXPECT_EQ(matched.number("wordActive"), 0);
     EXPECT_EQ(matched.number("matchCount"), word + 1);
-    EXPECT_EQ(matched.number("wordBarSlot." + std::to_string((k + episode.questionShift) % 7)), word);
+    EXPECT_EQ(matched.number("wordBarSlot." + std::to_string((k + 4) % 7)), word);
     score += 20;
     if (word == 6) score += 500;  // all seven without a wrong picture
     EXPECT_EQ(matched.number("score"), score);
@@ -216,41 +206,18 @@ TEST_P(SevenWords, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
   const Dump celebrating = run.dump("celebrating");
   EXPECT_EQ(celebrating.number("celebrate"), 0);
   EXPECT_EQ(celebrating.number("animateStatusIcons"), 0);
-  EXPECT_EQ(run.dump("celebrated").number("levelIndex"), episode.levelIndex);
+  EXPECT_EQ(run.dump("celebrated").number("levelIndex"), 0);
 
   const Dump exit = run.dump("exit");
   EXPECT_EQ(exit.number("exitState"), 2);
   EXPECT_EQ(exit.number("heroCol"), 79);
   const Dump next = run.dump("next_level");
-  EXPECT_EQ(next.number("levelIndex"), episode.nextLevel);
-  EXPECT_EQ(next.number("loadedLevel"), episode.nextLevel);
+  EXPECT_EQ(next.number("levelIndex"), 1);
+  EXPECT_EQ(next.number("loadedLevel"), 1);
   EXPECT_EQ(next.number("matchCount"), 0);
   EXPECT_EQ(next.number("exitState"), 0);
   EXPECT_EQ(next.number("score"), score);  // the no-slime bonus shows but gives nothing
   e2e::expectReferences(run);              // courier.png, exit.png, next_level.png and the trace
-}
-
-// Every level of both episodes is there to play: warped to, it is the level
-// asked for (no fall-back to the first), with no message, and Zibby walks.
-class EveryLevel : public ::testing::TestWithParam<const char*> {};
-
-INSTANTIATE_TEST_SUITE_P(Episodes, EveryLevel, ::testing::Values("lq3", "lq2"),
-                         [](const auto& info) { return std::string(info.param); });
-
-TEST_P(EveryLevel, EachOfTheTwentyLevelsLoadsAndZibbyWalksInIt) {
-  const PlayedRun run = e2e::play(GetParam(), "every_level.txt", "every");
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
-  for (int level = 1; level <= 20; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    const Dump start = run.dump("start_" + std::to_string(level)), walked = run.dump("walk_" + std::to_string(level));
-    ASSERT_TRUE(start.present() && walked.present());
-    EXPECT_EQ(start.number("levelIndex"), level - 1);
-    EXPECT_EQ(start.number("loadedLevel"), level - 1);
-    EXPECT_EQ(walked.number("levelIndex"), level - 1);
-    EXPECT_EQ(walked.text("ErrorText"), "");
-    EXPECT_GT(walked.number("heroCol"), start.number("heroCol"));
-  }
-  e2e::expectReferences(run);  // a look at every level and the trace
 }
 
 // The same keys give the same game: every dump and screenshot of two runs

@@ -5,7 +5,6 @@
 #include "level_preview.h"
 #include "level_source.h"
 #include "level_source_fixture.h"
-#include "levels_sheet.h"
 #include "library_file.h"
 #include "pcx_picture.h"
 
@@ -59,46 +58,6 @@ TEST(ContactSheet, ShowsEveryMemberWithItsName) {
   int crossed = 0;
   for (const tools::Rgba& pixel : sheet.pixels) crossed += pixel == ega(12);
   EXPECT_GT(crossed, 4 * 3 * 4 + 48 * 2);
-}
-
-tools::RgbaPicture plain(int width, int height, int colour) {
-  return {width, height, std::vector<tools::Rgba>(static_cast<std::size_t>(width) * height, ega(colour))};
-}
-
-TEST(LevelsSheet, KeepsThePreviewsInTheirOrderFourToARowEachShrunkToItsCell) {
-  // A preview that fits as it is, one twice too wide, one three times too high, and a fifth for a second row.
-  tools::RgbaPicture wide = plain(2 * tools::kLevelCellWidth, 32, 12);
-  wide.at(2 * tools::kLevelCellWidth - 1, 0) = ega(14);  // dropped: the shrink keeps every second pixel
-  wide.at(2 * tools::kLevelCellWidth - 2, 0) = ega(10);
-  const std::vector<tools::LabelledPicture> levels = {{"lq2.S0", plain(40, 20, 2)},
-                                                      {"lq2.S1", wide},
-                                                      {"lq2.S2", plain(100, 3 * tools::kLevelCellHeight, 9)},
-                                                      {"lq2.S3", plain(16, 16, 4)},
-                                                      {"lq2.S4", plain(16, 16, 6)}};
-  const tools::RgbaPicture sheet = tools::levelsSheet(levels);
-  const int cellWidth = tools::kLevelCellWidth + 8, cellHeight = tools::kLevelCellHeight + 10 + 8;
-  ASSERT_EQ(sheet.width, 8 + 4 * cellWidth);
-  ASSERT_EQ(sheet.height, 8 + 2 * cellHeight);
-  // The first at its own size under its label, the sheet's grey beside it.
-  EXPECT_EQ(sheet.at(8, 18), ega(2));
-  EXPECT_EQ(sheet.at(8 + 39, 18 + 19), ega(2));
-  EXPECT_EQ(sheet.at(8 + 40, 18), ega(8));
-  int white = 0;
-  for (int x = 8; x < 8 + 48; ++x)
-    for (int y = 8; y < 16; ++y) white += sheet.at(x, y) == ega(15);
-  EXPECT_GT(white, 20);
-  // The wide one halved: its last kept pixel is its next-to-last.
-  const int x1 = 8 + cellWidth;
-  EXPECT_EQ(sheet.at(x1 + tools::kLevelCellWidth - 1, 18), ega(10));
-  EXPECT_EQ(sheet.at(x1 + tools::kLevelCellWidth - 1, 18 + 15), ega(12));
-  EXPECT_EQ(sheet.at(x1, 18 + 16), ega(8));
-  // The high one a third as high, 100 / 3 pixels wide.
-  const int x2 = 8 + 2 * cellWidth;
-  EXPECT_EQ(sheet.at(x2 + 32, 18 + tools::kLevelCellHeight - 1), ega(9));
-  EXPECT_EQ(sheet.at(x2 + 33, 18), ega(8));
-  // The fifth starts the second row.
-  EXPECT_EQ(sheet.at(8 + 3 * cellWidth, 18), ega(4));
-  EXPECT_EQ(sheet.at(8, 18 + cellHeight), ega(6));
 }
 
 }  // namespace

@@ -1,11 +1,7 @@
-#include <filesystem>
-#include <vector>
-
 #include "command.h"
 #include "level_file.h"
 #include "level_preview.h"
 #include "level_source.h"
-#include "levels_sheet.h"
 #include "picture_source.h"
 #include "png_file.h"
 #include "text_source.h"
@@ -14,8 +10,7 @@ namespace lqtool {
 
 int runLevel(const Arguments& args) {
   const std::string usage =
-      "level compile SOURCE OUT | level decompile LEVELFILE OUT | level preview SOURCE|LEVELFILE OUT.png [SHEET] | "
-      "level sheet OUT.png PREVIEW.png...";
+      "level compile SOURCE OUT | level decompile LEVELFILE OUT | level preview SOURCE|LEVELFILE OUT.png [SHEET]";
   if (args.empty()) throw tools::ToolError("usage: lqtool " + usage);
   if (args[0] == "compile") {
     expectCount(args, 3, usage);
@@ -37,14 +32,6 @@ int runLevel(const Arguments& args) {
     std::optional<tools::IndexedPicture> sheet;
     if (args.size() == 4) sheet = tools::loadPicture(args[3]);
     tools::writePng(args[2], tools::previewLevel(level, sheet));
-    return 0;
-  }
-  if (args[0] == "sheet") {
-    if (args.size() < 3) throw tools::ToolError("usage: lqtool " + usage);
-    std::vector<tools::LabelledPicture> levels;
-    for (std::size_t i = 2; i < args.size(); ++i)
-      levels.push_back({std::filesystem::path(args[i]).stem().string(), tools::readPng(args[i])});
-    tools::writePng(args[1], tools::levelsSheet(levels));
     return 0;
   }
   throw tools::ToolError("usage: lqtool " + usage);

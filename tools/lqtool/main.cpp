@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: lqtool COMMAND ...\n"
     "  level compile SOURCE OUT | level decompile LEVELFILE OUT | level preview SOURCE|LEVELFILE OUT.png [SHEET]\n"
-    "  level sheet OUT.png PREVIEW.png...\n"
     "  song compile SOURCE OUT.cmf\n"
     "  words compile SOURCE WORDSFILE LIBRARY SUFFIX\n"
     "  library create OUT FILE... | library list LIBRARY | library extract LIBRARY DIR [MEMBER]\n"
