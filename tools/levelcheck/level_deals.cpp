@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kFrames = 7;
 constexpr int kNoFrame = kFrames;
-constexpr uint8_t kAllRevealed = (1 << kFrames) - 1;
 
 // The frames between two game frames, when no wrong picture was bumped:
 // whose words came out (each of them matched but the active one), the
