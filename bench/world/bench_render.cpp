@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "memcpy_baseline.h"
 #include "platform/display.h"
 #include "play/game_loop.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/render_state.h"
+#include "records/resident.h"
+#include "records/sprites.h"
 #include "run_times.h"
-#include "shell/resident.h"
-#include "shell/sprites.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
 
 namespace {
 

@@ -11,11 +11,10 @@
 #include "common/fuzz_program.h"
 #include "level_fuzz_data.h"
 #include "levels/level_loader.h"
-#include "levels/level_state.h"
-#include "menus/game_settings.h"
-#include "play/demo_mode.h"
-#include "play/game_loop.h"
-#include "play/random_numbers.h"
+#include "records/demo_mode.h"
+#include "records/game_settings.h"
+#include "records/level_state.h"
+#include "records/random_numbers.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "common/fuzz_folder.h"
 #include "common/fuzz_program.h"
 #include "levels/words.h"
-#include "play/random_numbers.h"
-#include "shell/resident.h"
+#include "records/random_numbers.h"
+#include "records/resident.h"
 #include "shell/shutdown.h"
 
 // The first four bytes: where the words start; the fifth: the generator's

@@ -13,7 +13,7 @@
 #include "kits/graphics/pcx_encode.h"
 #include "platform/bios.h"
 #include "platform/display.h"
-#include "shell/resident.h"
+#include "records/resident.h"
 
 namespace fuzzing {
 

@@ -8,8 +8,8 @@
 #include "common/fuzz_folder.h"
 #include "common/fuzz_program.h"
 #include "kits/sound/sound_kit.h"
-#include "menus/game_settings.h"
 #include "music/music.h"
+#include "records/game_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const fuzzing::FuzzFolder folder("song_file");

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/pages.h"
 
 ViewTiles viewTiles() {
   ViewTiles view;
@@ -29,7 +30,7 @@ void copyTile(const ViewTiles& view, int column, int row, int frame, int page) {
   const int x = tileSheetX(column, row), y = tileSheetY(column, row);
   if (x < 0) return;
   const int from = x + 16 * frame;
-  gfx::copyRect(from, y, from + 15, y + 15, 3, view.tileX(column), view.tileY(row), page);
+  gfx::copyRect(from, y, from + 15, y + 15, page::kTileSheet, view.tileX(column), view.tileY(row), page);
 }
 
 }  // namespace

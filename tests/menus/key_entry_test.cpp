@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "devices/capture_host.h"
 #include "devices/keyboard.h"
 #include "platform/keys.h"
+#include "records/action_flags.h"
 #include "shell/entry.h"
 
 namespace {

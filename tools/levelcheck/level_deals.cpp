@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "levels/level_grids.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
-#include "play/demo_mode.h"
 #include "play/exit_sequence.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
+#include "records/demo_mode.h"
+#include "records/level_grids.h"
+#include "records/level_tables.h"
 
 namespace levelcheck {
 namespace {
