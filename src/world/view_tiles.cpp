@@ -1,6 +1,7 @@
 #include "world/view_tiles.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kits/graphics/graphics.h"
 #include "records/level_grids.h"
@@ -24,6 +25,8 @@ ViewTiles viewTiles() {
 }
 
 namespace {
+
+constexpr int kViewTiles = 19 * 11;  // the most a view shows, with half a tile at either edge
 
 // A tile known to be in view.
 void copyTile(const ViewTiles& view, int column, int row, int frame, int page) {
@@ -52,5 +55,15 @@ void drawTileRow(const ViewTiles& view, int row, int page) {
 }
 
 void drawAllTiles(const ViewTiles& view, int page) {
-  for (int row = view.firstRow; row <= view.lastRow; ++row) drawTileRow(view, row, page);
+  // Over a backdrop every tile in view is drawn each frame: in one call.
+  std::array<gfx::SquareCopy, kViewTiles> squares;
+  int count = 0;
+  for (int row = view.firstRow; row <= view.lastRow; ++row)
+    for (int column = view.firstColumn; column <= view.lastColumn; ++column) {
+      const int x = tileSheetX(column, row);
+      if (x < 0 || count == kViewTiles) continue;
+      squares[count++] = {static_cast<int16_t>(x), tileSheetY(column, row), static_cast<int16_t>(view.tileX(column)),
+                          static_cast<int16_t>(view.tileY(row))};
+    }
+  gfx::copySquares(squares.data(), count, 3, page);
 }
