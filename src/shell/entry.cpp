@@ -6,6 +6,9 @@
 #include "devices/timer.h"
 #include "levels/levels.h"
 #include "menus/game_settings.h"
+#include "menus/high_scores.h"
+#include "menus/players.h"
+#include "menus/save_place.h"
 #include "platform/dos.h"
 #include "play/game_loop.h"
 #include "play/hero_state.h"
@@ -21,6 +24,9 @@ void resetProgram() {
   resetActionFlags();
   resetTimer();
   resetGameSettings();
+  resetPlayers();
+  resetHighScores();
+  resetSavePlace();
   resetCommandLine();
   resetShutdown();
   resetSplash();
@@ -36,6 +42,7 @@ void inspectProgram() {
   inspectActionFlags();
   inspectTimer();
   inspectGameSettings();
+  inspectPlayers();
   inspectCommandLine();
   inspectShutdown();
   inspectSplash();
@@ -47,7 +54,7 @@ void inspectProgram() {
 void runProgram(const std::vector<std::string>& arguments) {
   inspectProgram();
   std::string error;
-  if (!readCommandLine(arguments, error)) {
+  if (!readCommandLine(arguments, error) || !checkSaveDirectory(error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     pc::dosExit(2);
   }

@@ -9,9 +9,11 @@
 #include "kits/graphics/graphics.h"
 #include "levels/title_card.h"
 #include "menus/game_settings.h"
+#include "menus/high_scores.h"
 #include "menus/key_entry.h"
 #include "menus/main_menu.h"
 #include "menus/players.h"
+#include "menus/save_place.h"
 #include "menus/story.h"
 #include "music/music.h"
 #include "platform/bios.h"
@@ -81,6 +83,7 @@ void allocateGrids() {
   pc::dosSetAllocationStrategy(kFirstFit);
   allocateOrFail(memory.demoInput, kDemoInputSize);
   pc::dosSetAllocationStrategy(kLastFit);
+  chooseSavePlace();
   loadHighScores();
   for (int column = 0; column < kTileColumns; ++column) {
     allocateOrFail(memory.tilePlanes[0][column], kGridBlockSize);
@@ -223,7 +226,6 @@ void startUp() {
   storyState = selectPlayer(1, storyState);
   storyStep();
   drawnPage = static_cast<int16_t>(gfx::shownPage());
-  levelIndex = 0;
   startLevel();
   while (storyState < 5) {
     storyStep();
