@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-jobs=$(nproc)
+jobs=${LQ_JOBS:-$(nproc)}  # LQ_JOBS: fewer on a shared machine
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror

@@ -8,6 +8,10 @@ constexpr int kGridCellColumns = 222;
 constexpr int kGridCellRows = 100;
 constexpr int kGridTileColumns = 111;
 constexpr int kGridTileRows = 50;
+// The sizes a level may have, in tiles: the grids hold the largest, the view
+// (37 cells wide with its scroll margin, 20 high) needs the smallest.
+constexpr int kMinLevelWidth = 19, kMaxLevelWidth = kGridTileColumns;
+constexpr int kMinLevelHeight = 10, kMaxLevelHeight = kGridTileRows;
 
 // Cell codes with a fixed meaning.
 constexpr uint8_t kFrameCodes = 7;         // 0-6 hidden frames, +7 once revealed

@@ -12,8 +12,10 @@ constexpr int kHeaderSize = 20;
 constexpr int kSpotSize = 4;
 constexpr int kFallerSize = 6;
 constexpr int kCountSize = 2;
-constexpr int kMinWidth = 19, kMaxWidth = kGridTileColumns;  // the view is 37 cells wide with its scroll margin
-constexpr int kMinHeight = 10, kMaxHeight = kGridTileRows;   // and 20 high
+
+// The messages below name these limits.
+static_assert(kMinLevelWidth == 19 && kMinLevelHeight == 10 && kMaxLevelWidth == 111 && kMaxLevelHeight == 50);
+static_assert(kMaxBooks == 150 && kMaxBooksAndBuckets == 126);
 
 int16_t wordAt(const uint8_t* at) { return static_cast<int16_t>(at[0] | at[1] << 8); }
 
@@ -27,8 +29,8 @@ class LevelFileReader {
   LevelFault read() {
     if (!block(kHeaderSize)) return LevelFault::shortFile;
     readHeader();
-    if (!inRange(header_.width - kMinWidth, kMaxWidth - kMinWidth + 1) ||
-        !inRange(header_.height - kMinHeight, kMaxHeight - kMinHeight + 1))
+    if (!inRange(header_.width - kMinLevelWidth, kMaxLevelWidth - kMinLevelWidth + 1) ||
+        !inRange(header_.height - kMinLevelHeight, kMaxLevelHeight - kMinLevelHeight + 1))
       return LevelFault::size;
     columns_ = 2 * header_.width;
     rows_ = 2 * header_.height;

@@ -46,7 +46,8 @@ void loadWordArt() {
     const std::string word = WordSlots[i].data();
     showPictureOrStop(pictureLibrary, (word + suffix).c_str(), 24 * i, 0, kArtPage);
     const std::string second = word.substr(0, kWordLetters) + "2" + suffix;
-    if (gfx::showLibraryPicture(pictureLibrary, second.c_str(), 24 * i, 24, kArtPage) != 0)
+    if (stopIfDamaged(gfx::showLibraryPicture(pictureLibrary, second.c_str(), 24 * i, 24, kArtPage), second.c_str()) !=
+        0)
       gfx::copyRect(24 * i, 0, 24 * i + 23, 23, kArtPage, 24 * i, 24, kArtPage);
     drawWordBox(i);
   }

@@ -24,9 +24,9 @@ int readText(int file, uint8_t* into, int count) { return std::max(pc::dosRead(f
 
 }  // namespace
 
-int takeWords(const uint8_t* text, int n, int skip) {
-  int at = 0;
-  for (int k = 0; k < skip + kWordCount && at < n; ++k) {
+WordsTaken takeWords(const uint8_t* text, int n, int skip) {
+  int at = 0, k = 0;
+  for (; k < skip + kWordCount && at < n; ++k) {
     char* slot = WordSlots[std::max(k - skip, 0)].data();
     int length = 0;
     for (; at < n && !isSeparator(text[at]); ++at)
@@ -34,7 +34,7 @@ int takeWords(const uint8_t* text, int n, int skip) {
     slot[length] = '\0';
     while (at < n && isSeparator(text[at])) ++at;
   }
-  return at;
+  return {at, k};
 }
 
 void readWords() {
@@ -58,8 +58,15 @@ void readWords() {
     n = readText(file, buffer, kSevenWords + kPerSkippedWord * skip);
   }
   wrongCount = 0;
-  wordsOffset += takeWords(buffer, n, skip);
+  const WordsTaken taken = takeWords(buffer, n, skip);
+  wordsOffset += taken.characters;
   pc::dosClose(file);
+  // Too few words would leave slots empty or from the level before, and the
+  // pictures looked for would point at the library instead of this file.
+  if (taken.words < skip + kWordCount) {
+    setErrorText(("Too few words in the WORDS file " + name).c_str());
+    shutDown();
+  }
 }
 
 void resetWords() {

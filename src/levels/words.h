@@ -15,12 +15,16 @@ extern int32_t wordsOffset;
 
 // Takes skip + 7 words from `text` (n characters): the first skip all land
 // in slot 0, the next seven in slots 0-6. A word is cut at seven letters; a
-// text that runs out leaves the slots not reached as they were. Gives the
-// number of characters passed, letters and separators alike.
-int takeWords(const uint8_t* text, int n, int skip);
+// text that runs out leaves the slots not reached as they were.
+struct WordsTaken {
+  int characters;  // passed, letters and separators alike
+  int words;
+};
+WordsTaken takeWords(const uint8_t* text, int n, int skip);
 
 // The next seven words; from the start of the file again, past 1 to 9
-// words, when fewer than 56 characters are left. Resets wrongCount.
+// words, when fewer than 56 characters are left. Resets wrongCount. A file
+// that cannot give the seven ends the program, naming it.
 void readWords();
 
 void resetWords();

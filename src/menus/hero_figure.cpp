@@ -1,13 +1,14 @@
 #include "menus/hero_figure.h"
 
 #include "kits/graphics/graphics.h"
+#include "levels/picture_or_stop.h"
 #include "menus/story.h"
 #include "shell/resident.h"
 #include "shell/sprites.h"
 #include "world/hero_sprites.h"
 
 void loadHeroFigure() {
-  gfx::showLibraryPicture(mainLibrary, "chars.lq", 0, 0, 2);
+  stopIfDamaged(gfx::showLibraryPicture(mainLibrary, "chars.lq", 0, 0, 2), "chars.lq");
 
   ResidentBuffers& b = residentBuffers;
   gfx::pageToBuffer(208, 72, 271, 135, 5, b.lifterDown, 0, 0);

@@ -1,24 +1,48 @@
 // The speaker is timer channel 2's square wave, heard while both low bits
 // of port 61h are set. Each sample is the wave's average over the sample's
 // span of PIT clocks, so high notes do not alias into noise, and all of it
-// is integer arithmetic: the same run gives the same samples.
+// is integer arithmetic: the same run gives the same samples. The spans are
+// stepped on from one sample to the next without dividing, and nothing is
+// made at all while the host hears nothing.
 #include "platform/audio.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/machine.h"
 #include "platform/machine_internal.h"
 #include "platform/ports.h"
+#include "platform/speaker_cone.h"
 
 namespace pc {
 namespace {
 
-// Headroom: the speaker at full level and the FM card at full scale add up
-// to exactly the 16-bit range.
-constexpr double kSpeakerPeak = 8191.0;
+// Headroom: the cone overshoots an edge of the wave by up to twice the
+// drive, so the speaker at full level and the FM card at full scale add up
+// to the 16-bit range. The drive puts the effects about level with the music.
+constexpr double kSpeakerDrive = 4096.0;
 constexpr double kFmShare = 0.75;
 constexpr std::size_t kChunk = 1024;
+
+// A sample spans 24 or 25 PIT clocks (1,193,182 / 48,000 = 24.86).
+constexpr uint64_t kShortSpan = kPitHz / kSampleRate;
+constexpr uint64_t kSpanRemainder = kPitHz % kSampleRate;
+
+// The speaker's value for `high` clocks of a `span`, worked out once by
+// division so the stepped path gives exactly what dividing would.
+struct SpeakerValues {
+  std::array<std::array<double, kShortSpan + 2>, 2> value{};
+  SpeakerValues() {
+    for (uint64_t extra = 0; extra < 2; ++extra) {
+      const uint64_t span = kShortSpan + extra;
+      for (uint64_t high = 0; high <= span; ++high)
+        value[extra][high] = (2.0 * static_cast<double>(high) - static_cast<double>(span)) / static_cast<double>(span);
+    }
+  }
+  double of(uint64_t high, uint64_t span) const { return value[span - kShortSpan][high]; }
+};
+const SpeakerValues speakerValues;
 
 struct AudioState {
   AudioSource* fm = nullptr;
@@ -28,11 +52,46 @@ struct AudioState {
   bool gate = false;
   uint64_t phase = 0;    // PIT clocks into the current period
   uint64_t samples = 0;  // rendered since power-on
+  // The next sample's span in clocks since power-on: it starts at samples x
+  // kPitHz / kSampleRate and ends at (samples + 1) x kPitHz / kSampleRate,
+  // whose remainder is kept to step it on.
+  uint64_t nextStart = 0;
+  uint64_t nextEnd = kShortSpan;
+  uint64_t nextEndRemainder = kSpanRemainder;
+  SpeakerCone cone;
 };
 
 AudioState state;
 
 uint64_t sampleStart(uint64_t index) { return powerOnTime() + index * kPitHz / kSampleRate; }
+
+// Moves the sample count to `index`, working out its end afresh.
+void jumpToSample(uint64_t index) {
+  state.samples = index;
+  state.nextStart = index * kPitHz / kSampleRate;
+  state.nextEnd = (index + 1) * kPitHz / kSampleRate;
+  state.nextEndRemainder = (index + 1) * kPitHz % kSampleRate;
+}
+
+// The span of the next sample in clocks, and the count moved past it.
+uint64_t stepSample() {
+  const uint64_t span = state.nextEnd - state.nextStart;
+  ++state.samples;
+  state.nextStart = state.nextEnd;
+  state.nextEnd += kShortSpan;
+  state.nextEndRemainder += kSpanRemainder;
+  if (state.nextEndRemainder >= kSampleRate) {
+    state.nextEndRemainder -= kSampleRate;
+    ++state.nextEnd;
+  }
+  return span;
+}
+
+// Samples whose span has ended by machine time `time`.
+uint64_t samplesEndedBy(uint64_t time) {
+  if (time < powerOnTime()) return 0;
+  return ((time - powerOnTime() + 1) * kSampleRate - 1) / kPitHz;
+}
 
 // Clocks the wave is high in the first `clocks` of its period-aligned run.
 uint64_t highClocks(uint64_t clocks) {
@@ -41,16 +100,68 @@ uint64_t highClocks(uint64_t clocks) {
   return clocks / period * high + std::min(clocks % period, high);
 }
 
-double speakerSample(uint64_t length) {
-  uint64_t high = highClocks(state.phase + length) - highClocks(state.phase);
-  state.phase = (state.phase + length) % state.divisor;
-  if (!state.gate) return 0.0;
-  return (2.0 * static_cast<double>(high) - static_cast<double>(length)) / static_cast<double>(length);
+// Clocks high from `phase` for `span` clocks; without division while the
+// span passes at most one end of a period (every audible note).
+uint64_t highClocksFrom(uint64_t phase, uint64_t span) {
+  const uint64_t period = state.divisor;
+  if (span > period) return highClocks(phase + span) - highClocks(phase);
+  const uint64_t high = (period + 1) / 2;
+  const auto overlap = [high](uint64_t from, uint64_t to) { return from >= high ? 0 : std::min(to, high) - from; };
+  const uint64_t end = phase + span;
+  if (end <= period) return overlap(phase, end);
+  return overlap(phase, period) + overlap(0, end - period);
+}
+
+void advancePhase(uint64_t span) {
+  state.phase += span;
+  if (state.phase >= state.divisor)
+    state.phase = span > state.divisor ? state.phase % state.divisor : state.phase - state.divisor;
+}
+
+double speakerSample(uint64_t span) {
+  const uint64_t high = highClocksFrom(state.phase, span);
+  advancePhase(span);
+  return speakerValues.of(high, span);
 }
 
 int16_t mix(double speaker, int16_t fm) {
-  double value = speaker * kSpeakerPeak * state.speakerLevel + fm * kFmShare * state.fmLevel;
+  const auto drive = static_cast<int32_t>(std::lround(speaker * kSpeakerDrive * state.speakerLevel));
+  double value = state.cone.sound(drive) + fm * kFmShare * state.fmLevel;
   return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+}
+
+// `count` samples from the current one on, into `out`.
+void makeSamples(int16_t* out, std::size_t count) {
+  if (!state.gate && !state.fm && state.cone.atRest()) {
+    uint64_t clocks = 0;
+    for (std::size_t i = 0; i < count; ++i) clocks += stepSample();
+    state.phase = (state.phase + clocks) % state.divisor;
+    std::fill(out, out + count, int16_t{0});
+    return;
+  }
+  std::array<double, kChunk> speaker{};
+  for (std::size_t i = 0; i < count; ++i) {
+    const uint64_t span = stepSample();
+    if (state.gate) {
+      speaker[i] = speakerSample(span);
+    } else {
+      advancePhase(span);
+    }
+  }
+  std::array<int16_t, kChunk> fm{};
+  if (state.fm) state.fm->render(fm.data(), count);
+  for (std::size_t i = 0; i < count; ++i) out[i] = mix(speaker[i], fm[i]);
+}
+
+// Nobody hears: the speaker's wave and the FM card's time move on as if the
+// samples had been made.
+void passSamples(uint64_t count) {
+  const uint64_t start = state.samples;
+  const uint64_t clocks = sampleStart(start + count) - sampleStart(start);
+  state.phase = (state.phase + clocks) % state.divisor;
+  jumpToSample(start + count);
+  state.cone.rest();
+  if (state.fm) state.fm->pass(count);
 }
 
 }  // namespace
@@ -60,20 +171,17 @@ void setSpeakerLevel(double level) { state.speakerLevel = std::clamp(level, 0.0,
 void setFmLevel(double level) { state.fmLevel = std::clamp(level, 0.0, 1.0); }
 
 void renderAudioUntil(uint64_t time) {
-  std::array<double, kChunk> speaker{};
-  std::array<int16_t, kChunk> fm{};
+  const uint64_t ended = samplesEndedBy(time);
+  if (ended <= state.samples) return;
+  if (!hostInstalled() || !host().consumesAudio()) {
+    passSamples(ended - state.samples);
+    return;
+  }
   std::array<int16_t, kChunk> out{};
-  for (;;) {
-    std::size_t count = 0;
-    while (count < kChunk && sampleStart(state.samples + 1) <= time) {
-      speaker[count++] = speakerSample(sampleStart(state.samples + 1) - sampleStart(state.samples));
-      ++state.samples;
-    }
-    if (count == 0) return;
-    fm.fill(0);
-    if (state.fm) state.fm->render(fm.data(), count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = mix(speaker[i], fm[i]);
-    if (hostInstalled()) host().playAudio(out.data(), count);
+  while (state.samples < ended) {
+    const auto count = static_cast<std::size_t>(std::min<uint64_t>(kChunk, ended - state.samples));
+    makeSamples(out.data(), count);
+    host().playAudio(out.data(), count);
   }
 }
 
@@ -94,7 +202,8 @@ void skipAudioUntil(uint64_t time) {
   uint64_t target = (time - powerOnTime()) * kSampleRate / kPitHz;
   if (target <= state.samples) return;
   state.phase = (state.phase + sampleStart(target) - sampleStart(state.samples)) % state.divisor;
-  state.samples = target;
+  jumpToSample(target);
+  state.cone.rest();  // what it did meanwhile was never heard
 }
 
 void resetAudio() { state = AudioState{}; }

@@ -14,6 +14,9 @@ class AudioSource {
  public:
   virtual ~AudioSource() = default;
   virtual void render(int16_t* samples, std::size_t count) = 0;  // mono, kSampleRate
+  // The time of `count` samples passes unheard: whatever the program can
+  // read of the source must come out as if they had been rendered.
+  virtual void pass(std::size_t count) = 0;
 };
 void setFmSource(AudioSource* source);  // nullptr: no FM card
 

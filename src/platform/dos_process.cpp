@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/bios.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/dos_internal.h"
 #include "platform/machine.h"
@@ -24,15 +25,18 @@ int dosAllocationStrategy() { return allocationStrategy; }
 
 // The text screen gets what a DOS text stream would put there: a line feed
 // written alone also returns the cursor to column 1. The terminal gets the
-// same text with Linux line ends.
+// same text with Linux line ends, in UTF-8, its control characters escaped.
 void dosWriteStdout(const char* text, std::size_t length) {
   if (text == nullptr) return;
+  std::string terminal;
   for (std::size_t i = 0; i < length; ++i) {
     if (text[i] == '\n' && !lastWasCarriageReturn) biosWriteCharacter('\r');
     biosWriteCharacter(text[i]);
     lastWasCarriageReturn = text[i] == '\r';
-    if (text[i] != '\r') std::fputc(text[i], stdout);
+    if (text[i] != '\r') terminal += text[i];
   }
+  const std::string shown = dosTextForTerminal(terminal);
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
   std::fflush(stdout);
 }
 

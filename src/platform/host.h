@@ -26,6 +26,10 @@ class Host {
   virtual void present(const DisplayMemory& memory) = 0;
   // Mono 16-bit samples at kSampleRate, in machine-time order.
   virtual void playAudio(const int16_t* samples, std::size_t count) = 0;
+  // False when the host throws every sample away (headless without a file
+  // to write them to): the machine then makes none, only lets their time
+  // pass. Asked at every render, so a host may change its mind.
+  virtual bool consumesAudio() const { return true; }
   // False when nothing can be heard (no audio device): the sound kit then
   // reports that no FM music can be played.
   virtual bool hasAudio() const { return true; }

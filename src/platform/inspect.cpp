@@ -57,20 +57,30 @@ void inspectNumber(const std::string& name, const int16_t* variable) {
 
 void inspectText(const std::string& name, std::function<std::string()> read) { registry()[name] = std::move(read); }
 
+std::vector<std::pair<std::string, std::string>> inspectValues() {
+  std::vector<std::pair<std::string, std::string>> values;
+  values.reserve(registry().size());
+  for (const auto& [name, reader] : registry()) {
+    std::string value;
+    if (const auto* number = std::get_if<std::function<long long()>>(&reader)) {
+      value = std::to_string((*number)());
+    } else {
+      appendJsonString(value, std::get<std::function<std::string()>>(reader)());
+    }
+    values.emplace_back(name, std::move(value));
+  }
+  return values;
+}
+
 std::string inspectJson() {
   std::string out = "{";
   bool first = true;
-  for (const auto& [name, reader] : registry()) {
+  for (const auto& [name, value] : inspectValues()) {
     if (!first) out += ",";
     first = false;
     out += "\n  ";
     appendJsonString(out, name);
-    out += ": ";
-    if (const auto* number = std::get_if<std::function<long long()>>(&reader)) {
-      out += std::to_string((*number)());
-    } else {
-      appendJsonString(out, std::get<std::function<std::string()>>(reader)());
-    }
+    out += ": " + value;
   }
   out += "\n}\n";
   return out;

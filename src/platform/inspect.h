@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pc {
 
@@ -12,6 +14,15 @@ void inspectNumber(const std::string& name, std::function<long long()> read);
 void inspectNumber(const std::string& name, const int16_t* variable);
 void inspectText(const std::string& name, std::function<std::string()> read);
 std::string inspectJson();
+// Every value by name, in name order, each written as a dump writes it (a
+// number's digits or a quoted JSON text).
+std::vector<std::pair<std::string, std::string>> inspectValues();
 void clearInspect();
+
+// The program has finished one game frame. Whoever watches the frames (a
+// trace of a headless run) looks at the state now; without a watcher
+// nothing happens.
+void inspectFrameDone();
+void watchInspectFrames(std::function<void()> watcher);  // empty: stop watching
 
 }  // namespace pc

@@ -83,6 +83,8 @@ class OptionReader {
       if (needValue("a file name")) host.scriptFile = value;
     } else if (word == "--audio-out") {
       if (needValue("a file name")) host.audioOut = value;
+    } else if (word == "--trace") {
+      if (needValue("a file name")) host.traceFile = value;
     } else if (word == "--max-ticks") {
       if (!needValue("a number of ticks")) return;  // turned into PIT clocks: keep that in range
       if (!parseNumber(value, 0, INT64_MAX / kPitHz, number)) {
@@ -106,10 +108,11 @@ class OptionReader {
   void checkHeadlessOnly() {
     const HostOptions& host = line_.host;
     if (host.headless) return;
-    const char* option = !host.scriptFile.empty() ? "--script"
-                         : host.maxTicks >= 0     ? "--max-ticks"
-                         : !host.audioOut.empty() ? "--audio-out"
-                                                  : nullptr;
+    const char* option = !host.scriptFile.empty()  ? "--script"
+                         : host.maxTicks >= 0      ? "--max-ticks"
+                         : !host.audioOut.empty()  ? "--audio-out"
+                         : !host.traceFile.empty() ? "--trace"
+                                                   : nullptr;
     if (option) line_.error = std::string(option) + " works only with --headless";
   }
 
@@ -132,8 +135,9 @@ std::string commandLineHelp() {
          "  --headless         run without a window or sound device, on a virtual clock\n"
          "  --data DIR         the directory with the game's files (default: the data built or installed with it)\n"
          "  --script FILE      headless: what the user does, and when (see below)\n"
-         "  --max-ticks N      headless: close the game at tick N if it still runs\n"
+         "  --max-ticks N      headless: close the game at tick N if it still runs (default: 345600, an hour)\n"
          "  --audio-out FILE   headless: write all the game sounds as a 48 kHz mono WAV file\n"
+         "  --trace FILE       headless: write the game's state at every game frame, a line a frame\n"
          "  --scale N          the window shows each pixel N times (1-16; default: fit)\n"
          "  --fullscreen       start full screen\n"
          "  --no-aspect        square pixels instead of the monitor's 4:3 picture\n"

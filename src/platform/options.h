@@ -16,6 +16,7 @@ struct HostOptions {
   std::string scriptFile;   // --script FILE (headless)
   int64_t maxTicks = -1;    // --max-ticks N (headless)
   std::string audioOut;     // --audio-out FILE.wav (headless)
+  std::string traceFile;    // --trace FILE (headless)
   int scale = 0;            // --scale N, 0 = fit the window
   bool fullscreen = false;  // --fullscreen
   bool noAspect = false;    // --no-aspect

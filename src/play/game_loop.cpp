@@ -8,6 +8,7 @@
 #include "levels/level_state.h"
 #include "levels/touch_frames.h"
 #include "menus/game_settings.h"
+#include "platform/inspect.h"
 #include "platform/wait.h"
 #include "play/demo_mode.h"
 #include "play/demo_playback.h"
@@ -103,7 +104,9 @@ void gameLoop() {
       fadeToBlack();
       return;
     }
-    if (!playFrame()) return;
+    const bool goOn = playFrame();
+    pc::inspectFrameDone();  // a trace of the run sees the state of every frame
+    if (!goOn) return;
   }
 }
 

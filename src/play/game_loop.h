@@ -7,6 +7,8 @@ extern int16_t drawnPage;   // the display page last drawn and shown
 
 // Resets the level's play state and loads levelIndex.
 void startLevel();
+// Deals the level's words to its frames: questionShift and pictureShift.
+void shufflePictures();
 // One game frame whose time has come: the hero's move, the exit and a fall
 // out of the level, what he touches, the actors, the drawing, a catch. Gives
 // false when the play loop is to return (a demo's level is over).

@@ -27,18 +27,6 @@ namespace {
 
 constexpr int kStatusPage = 5;
 
-// In a demo the frames always reveal and show the same words.
-void shufflePictures() {
-  if (demoMode) {
-    pictureShift = 2;
-    questionShift = 3;
-    return;
-  }
-  questionShift = static_cast<int16_t>(1 + random(6));
-  do pictureShift = static_cast<int16_t>(random(7));
-  while (pictureShift == questionShift);
-}
-
 // Empty picture slots, no word, and the blank bottom line.
 void clearStatusBar() {
   gfx::setActivePage(kStatusPage);
@@ -60,6 +48,18 @@ void refillSlimeForLevel() {
 }
 
 }  // namespace
+
+// In a demo the frames always reveal and show the same words.
+void shufflePictures() {
+  if (demoMode) {
+    pictureShift = 2;
+    questionShift = 3;
+    return;
+  }
+  questionShift = static_cast<int16_t>(1 + random(6));
+  do pictureShift = static_cast<int16_t>(random(7));
+  while (pictureShift == questionShift);
+}
 
 void startLevel() {
   stopEffect();

@@ -9,6 +9,7 @@
 #include "menus/high_scores.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "play/game_loop.h"
 #include "play/hero_state.h"
@@ -55,7 +56,7 @@ void runProgram(const std::vector<std::string>& arguments) {
   inspectProgram();
   std::string error;
   if (!readCommandLine(arguments, error) || !checkSaveDirectory(error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", pc::printableText(error).c_str());
     pc::dosExit(2);
   }
   GameSettings.frameDelay = 8;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "shell/entry.h"
@@ -36,14 +37,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!line.error.empty()) {
-    std::fprintf(stderr, "%s\n%s", line.error.c_str(), pc::commandLineHelp().c_str());
+    std::fprintf(stderr, "%s\n%s", pc::printableText(line.error).c_str(), pc::commandLineHelp().c_str());
     return 2;
   }
   if (line.host.dataDir.empty()) line.host.dataDir = defaultDataDirectory();
+  // Messages name the directory in full, wherever the program was started.
+  std::error_code ignored;
+  line.host.dataDir = std::filesystem::absolute(line.host.dataDir, ignored).lexically_normal().string();
   std::string error;
   auto host = pc::makeHost(line.host, error);
   if (!host) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", pc::printableText(error).c_str());
     return 2;
   }
   pc::installHost(host.get());

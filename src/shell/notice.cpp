@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/bios.h"
-#include "shell/cp437.h"
+#include "platform/code_page.h"
 #include "shell/episode.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::string noticeForTerminal(const uint8_t* image, bool colours) {
         line += sgr(cell[1]);
         lastAttribute = cell[1];
       }
-      line += cp437ToUtf8(cell[0]);
+      line += cell[0] < 32 || cell[0] == 127 ? std::string(" ") : pc::cp437Glyph(cell[0]);  // no symbols for controls
     }
     if (colours) {
       line += "\x1b[0m";

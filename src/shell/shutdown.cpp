@@ -24,6 +24,7 @@ const char kHighScoreProblemText[] = "Problem writing high scores to disk";
 namespace {
 
 bool shuttingDown = false;
+std::string errorDetail;
 pc::InterruptHandler savedKeyboardVector = nullptr;  // the timer's is kept by installTimer
 
 // The notice, the user's colours and the prompt on row 25.
@@ -58,6 +59,8 @@ void appendErrorText(const char* text) {
 
 bool fatalErrorPending() { return ErrorText[0] != '\0' && std::strcmp(ErrorText, kHighScoreProblemText) != 0; }
 
+void setErrorDetail(const std::string& text) { errorDetail = text; }
+
 void saveStartupVectors() {
   savedKeyboardVector = pc::getVector(pc::kKeyboardVector);
   pc::setCloseHandler(closeWindow);
@@ -75,6 +78,7 @@ void shutDown() {
   pc::dosSetAllocationStrategy(0);  // first fit, as DOS had it
   if (pc::biosKeyWaiting()) pc::biosReadKey();
   if (ErrorText[0] != '\0') {
+    if (!errorDetail.empty()) writeLine(errorDetail.c_str());
     writeLine(ErrorText);
     writeLine("Press any key");
     pc::biosReadKey();
@@ -90,6 +94,7 @@ void outOfMemory() {
 void resetShutdown() {
   shuttingDown = false;
   ErrorText[0] = '\0';
+  errorDetail.clear();
   savedKeyboardVector = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // sound, vectors and speaker back, text mode, the message in ErrorText
 // with a key wait, the notice screen, exit code 0.
 #include <cstddef>
+#include <string>
 
 constexpr std::size_t kErrorTextSize = 81;
 
@@ -12,6 +13,9 @@ extern char ErrorText[kErrorTextSize];
 // Copies `text` into ErrorText (cut to fit).
 void setErrorText(const char* text);
 void appendErrorText(const char* text);
+// A line shown above ErrorText for what its 80 characters cannot hold (the
+// directory a file was looked for in); only with a message.
+void setErrorDetail(const std::string& text);
 
 [[noreturn]] void shutDown();
 // ErrorText = "Out of memory. Remove TSRs and reboot", then shutDown.

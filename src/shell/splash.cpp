@@ -5,6 +5,7 @@
 #include "devices/action_flags.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
+#include "levels/picture_or_stop.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
 #include "platform/wait.h"
@@ -50,7 +51,7 @@ void splashStep(int16_t& state) {
     std::string name = std::string(episode().prefix) + ".20";
     name.back() = static_cast<char>('0' + state);
     gfx::clearPage(11, step.page);
-    gfx::showLibraryPicture(mainLibrary, name.c_str(), step.x, step.y, step.page);
+    stopIfDamaged(gfx::showLibraryPicture(mainLibrary, name.c_str(), step.x, step.y, step.page), name.c_str());
     gfx::showPage(step.page);
   }
   if (state < 5) ++state;
@@ -62,7 +63,7 @@ void fadeInPicture(const char* fileName) {
   ActionFlags.anyKey = 0;
   gfx::DisplayPalette working{};
   gfx::setPalette(working);
-  gfx::showPictureFile(fileName, 0, 0, gfx::shownPage());
+  stopIfDamaged(gfx::showPictureFile(fileName, 0, 0, gfx::shownPage()), fileName);
 
   for (int i = 0; i < 34; ++i) {
     if (keyPressed()) {

@@ -7,6 +7,7 @@
 #include "devices/keyboard.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
+#include "levels/picture_or_stop.h"
 #include "levels/title_card.h"
 #include "menus/game_settings.h"
 #include "menus/high_scores.h"
@@ -23,6 +24,7 @@
 #include "play/random_numbers.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
+#include "shell/data_check.h"
 #include "shell/episode.h"
 #include "shell/resident.h"
 #include "shell/shutdown.h"
@@ -43,6 +45,19 @@ void createOrFail(gfx::KitBuffer& buffer, int width, int height) {
 void allocateOrFail(std::unique_ptr<uint8_t[]>& block, std::size_t size) {
   block = allocateBlock(size);
   if (!block) outOfMemory();
+}
+
+// A first song that cannot be played is named, and the game goes on without
+// music, as it does when a later song fails.
+void startFirstSong() {
+  const char* song = episode().levelSongs[0];
+  if (!GameSettings.musicAvailable || playMusic(song)) return;
+  writeLine(("Cannot play the song " + std::string(song) + ": going on without music").c_str());
+}
+
+// A start-up picture that is missing is skipped; a damaged one stops the program.
+void showPicture(const char* member, int x, int y, int page) {
+  stopIfDamaged(gfx::showLibraryPicture(mainLibrary, member, x, y, page), member);
 }
 
 void quitIfAsked() {
@@ -104,9 +119,9 @@ void loadStaticSheet() {
   createOrFail(b.letterWork, 16, 16);
   gfx::selectFont(gfx::kOpaqueText);
   gfx::setBackColor(3);
-  gfx::loadLibraryPicture(mainLibrary, "font.lq", b.letterSheet);
+  stopIfDamaged(gfx::loadLibraryPicture(mainLibrary, "font.lq", b.letterSheet), "font.lq");
   if (!b.letterSheet.pixels.empty()) makeSpriteMask(b.letterMask, b.letterSheet);
-  gfx::showLibraryPicture(mainLibrary, "static.lq", 0, 0, 5);
+  showPicture("static.lq", 0, 0, 5);
   createOrFail(b.statusLine, 320, 16);
   gfx::pageToBuffer(0, 184, 319, 199, 5, b.statusLine, 0, 0);
 }
@@ -115,13 +130,13 @@ void loadStaticSheet() {
 void cutHeroSprites() {
   gfx::setActivePage(7);
   gfx::drawText(0, 192, "Lexiquest Demo");
-  gfx::showLibraryPicture(mainLibrary, "zibby1.lq", 0, 0, 2);
+  showPicture("zibby1.lq", 0, 0, 2);
   splashStep(storyState);
   for (std::size_t i = 0; i < largeSprites.size(); ++i) {
     quitIfAsked();
     splashStep(storyState);
     if (i == 9) {
-      gfx::showLibraryPicture(mainLibrary, "zibby2.lq", 0, 0, 2);
+      showPicture("zibby2.lq", 0, 0, 2);
       splashStep(storyState);
     }
     cutSprite(largeSprites[i]);
@@ -194,7 +209,8 @@ void startUp() {
   saveStartupVectors();
   installTimer(kGameTimerDivisor);
   installKeyboard();
-  if (GameSettings.musicAvailable && !playMusic(episode().levelSongs[0])) shutDown();
+  checkDataFiles();
+  startFirstSong();
   GameSettings.soundMode = static_cast<int16_t>(GameSettings.musicAvailable + 1);
 
   openLibraries();
@@ -207,11 +223,11 @@ void startUp() {
   loadStaticSheet();
   cutHeroSprites();
 
-  gfx::showLibraryPicture(mainLibrary, "key.lq", 16, 152, 5);
+  showPicture("key.lq", 16, 152, 5);
   splashStep(storyState);
-  gfx::showLibraryPicture(mainLibrary, "help.lq", 0, 0, 6);
+  showPicture("help.lq", 0, 0, 6);
   splashStep(storyState);
-  gfx::showLibraryPicture(mainLibrary, "menu.lq", 0, 0, 7);
+  showPicture("menu.lq", 0, 0, 7);
   composeSoundPanel();
   prepareMenuPictures();
 

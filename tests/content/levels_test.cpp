@@ -1,122 +1,53 @@
-// The episodes' levels compile, and the hero can get to every frame, item and
-// the exit by walking, jumping, climbing and falling as the game moves him.
+// Every level source of the episodes compiles, and the hero can get to every
+// frame, item and the exit, and win under every deal of the words, as the
+// game's own movement and matching let him (the data build's checker).
 #include <gtest/gtest.h>
 
-#include <array>
-#include <deque>
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "level_deals.h"
 #include "level_file.h"
+#include "level_reach.h"
 #include "level_source.h"
 #include "text_source.h"
 
 namespace {
 
-// One hero position between frames: collision column, row under his feet,
-// frames into the jump. Nothing else changes where he can go next.
-struct HeroState {
-  int column, row, jump;
-  auto operator<=>(const HeroState&) const = default;
-};
-
-class HeroMoves {
- public:
-  explicit HeroMoves(const tools::LevelFile& level) : level_(level) {}
-
-  // Every state reachable from the level's start under any held keys.
-  std::set<HeroState> reachable() const {
-    // A first load puts the hero's feet on the start row: the row under them is one lower.
-    const HeroState start{level_.hero.column - 1, level_.hero.row + 1, 16};
-    std::set<HeroState> seen{start};
-    std::deque<HeroState> queue{start};
-    while (!queue.empty()) {
-      const HeroState state = queue.front();
-      queue.pop_front();
-      for (int keys = 0; keys < 16; ++keys) {
-        const bool up = keys & 1, down = keys & 2, left = keys & 4, right = keys & 8;
-        if ((up && down) || (left && right)) continue;
-        const HeroState next = step(state, up, down, left, right);
-        if (next.row < 0 || next.row >= level_.cellRows()) continue;  // fallen out of the level
-        if (seen.insert(next).second) queue.push_back(next);
-      }
-    }
-    return seen;
-  }
-
- private:
-  char cell(int column, int row) const {
-    if (column < 0 || row < 0 || column >= level_.cellColumns() || row >= level_.cellRows()) return ' ';
-    return static_cast<char>(level_.cellAt(column, row));
-  }
-  bool solid(int column, int row) const { return cell(column, row) == 's'; }
-  bool ladder(int column, int row) const { return cell(column, row) == 't'; }
-
-  HeroState step(HeroState s, bool up, bool down, bool left, bool right) const {
-    const int middle = s.column + 1;
-    const bool ground = solid(middle, s.row) || ladder(middle, s.row);
-    if (up) {
-      const bool climbing = (ladder(middle, s.row) && ladder(middle, s.row - 2)) ||
-                            (ladder(middle, s.row - 1) && ladder(middle, s.row - 3));
-      if (climbing || ground) s.jump = 0;
-      if (s.jump < 9) {
-        --s.row;
-        if (solid(s.column, s.row - 4) || solid(s.column + 1, s.row - 4) || solid(s.column + 2, s.row - 4)) {
-          ++s.row;
-          s.jump = 16;
-        }
-      } else {
-        ++s.row;
-      }
-    } else if (!ground || (down && ladder(middle, s.row))) {
-      if (solid(s.column, s.row - 1)) ++s.column;
-      if (solid(s.column + 2, s.row - 1)) --s.column;
-      ++s.row;
-    }
-    s.jump = std::min(s.jump + 1, 16);
-    if (left) {
-      --s.column;
-      for (int row = s.row - 4; row < s.row; ++row)
-        if (solid(s.column, row)) {
-          ++s.column;
-          break;
-        }
-    }
-    if (right) {
-      ++s.column;
-      for (int row = s.row - 4; row < s.row; ++row)
-        if (solid(s.column + 2, row)) --s.column;
-    }
-    return s;
-  }
-
-  const tools::LevelFile& level_;
-};
-
-// The cells the game scans around the hero for frames; items count only from his own column on.
-bool touches(const std::set<HeroState>& states, int column, int row, bool item) {
-  for (const HeroState& s : states)
-    if (column >= s.column - (item ? 0 : 1) && column <= s.column + 3 && row >= s.row - 5 && row <= s.row) return true;
-  return false;
-}
-
+// A level source of the content folder: its path and its name ("lq3.S0").
 struct LevelCase {
-  std::string episode;
-  int number;
+  std::string path, name;
 };
-void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.episode << ".S" << level.number; }
+void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.name; }
+
+std::vector<LevelCase> contentLevels() {
+  std::vector<LevelCase> levels;
+  for (const auto& episode : std::filesystem::directory_iterator(LQ_CONTENT_DIR)) {
+    const std::filesystem::path folder = episode.path() / "levels";
+    if (!std::filesystem::is_directory(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".level") levels.push_back({entry.path().string(), entry.path().stem().string()});
+  }
+  std::sort(levels.begin(), levels.end(), [](const LevelCase& a, const LevelCase& b) { return a.path < b.path; });
+  return levels;
+}
 
 class EpisodeLevel : public testing::TestWithParam<LevelCase> {
  protected:
   tools::LevelFile compile() const {
-    const std::string path = std::string(LQ_CONTENT_DIR) + "/" + GetParam().episode + "/levels/" + GetParam().episode +
-                             ".S" + std::to_string(GetParam().number) + ".level";
-    return tools::parseLevelSource(path, tools::readWholeFile(path));
+    return tools::parseLevelSource(GetParam().path, tools::readWholeFile(GetParam().path));
   }
 };
+
+TEST(EpisodeLevels, BothEpisodesHaveLevelsInTheContentFolder) {
+  std::set<std::string> episodes;
+  for (const LevelCase& level : contentLevels()) episodes.insert(level.name.substr(0, level.name.find('.')));
+  EXPECT_EQ(episodes, (std::set<std::string>{"lq2", "lq3"}));
+}
 
 TEST_P(EpisodeLevel, CompilesWithEverythingALevelNeeds) {
   tools::LevelFile level;
@@ -131,22 +62,25 @@ TEST_P(EpisodeLevel, CompilesWithEverythingALevelNeeds) {
 
 TEST_P(EpisodeLevel, HeroReachesEveryFrameItemAndTheExit) {
   const tools::LevelFile level = compile();
-  const std::set<HeroState> states = HeroMoves(level).reachable();
-  for (const tools::FrameAnchor& frame : tools::frameAnchors(level))
-    EXPECT_TRUE(touches(states, frame.cell.column, frame.cell.row, false)) << "frame " << frame.code;
-  struct Items {
-    const char* name;
-    std::vector<tools::Spot> spots;
-  };
-  for (const Items& items : {Items{"letter", {level.letters.begin(), level.letters.end()}}, Items{"book", level.books},
-                             Items{"bucket", level.buckets}})
-    for (const tools::Spot& spot : items.spots)
-      EXPECT_TRUE(touches(states, 2 * spot.column, 2 * spot.row, true))
-          << items.name << " at tile " << spot.column << "," << spot.row;
-  bool atExit = false;
-  for (const HeroState& s : states)
-    atExit |= s.row == level.exit.row + 5 && (s.column == level.exit.column || s.column == level.exit.column - 1);
-  EXPECT_TRUE(atExit);
+  const levelcheck::Reach reach = levelcheck::findReach(level);
+  for (int code = 0; code < 7; ++code) EXPECT_TRUE(reach.frames[code]) << "frame " << code;
+  for (int i = 0; i < 7; ++i)
+    EXPECT_TRUE(reach.letters[i]) << "letter " << i << " at tile " << level.letters[i].column << ","
+                                  << level.letters[i].row;
+  for (std::size_t i = 0; i < level.books.size(); ++i)
+    EXPECT_TRUE(reach.books[i]) << "book at tile " << level.books[i].column << "," << level.books[i].row;
+  for (std::size_t i = 0; i < level.buckets.size(); ++i)
+    EXPECT_TRUE(reach.buckets[i]) << "bucket at tile " << level.buckets[i].column << "," << level.buckets[i].row;
+  EXPECT_TRUE(reach.exit);
+}
+
+TEST_P(EpisodeLevel, WonUnderEveryDeal) {
+  const tools::LevelFile level = compile();
+  const levelcheck::HeroPaths paths = levelcheck::mergeAlikeSpots(levelcheck::heroPaths(level));
+  for (const levelcheck::Deal& deal : levelcheck::everyDeal()) {
+    const levelcheck::DealProof proof = levelcheck::proveDeal(level, paths, deal);
+    EXPECT_TRUE(proof.won()) << deal.name() << ": at most " << proof.mostMatched << " of 7 words matched";
+  }
 }
 
 // Zibby and the Murkles start standing on something, with room for their bodies.
@@ -190,11 +124,11 @@ TEST_P(EpisodeLevel, FramesAndExitHangOnOpenWall) {
   EXPECT_TRUE(open(level.exit.column, level.exit.row, 4, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeLevel,
-                         testing::Values(LevelCase{"lq3", 0}, LevelCase{"lq3", 1}, LevelCase{"lq3", 2},
-                                         LevelCase{"lq2", 0}, LevelCase{"lq2", 1}, LevelCase{"lq2", 2}),
+INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeLevel, testing::ValuesIn(contentLevels()),
                          [](const testing::TestParamInfo<LevelCase>& info) {
-                           return info.param.episode + "_S" + std::to_string(info.param.number);
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
                          });
 
 }  // namespace

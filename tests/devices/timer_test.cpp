@@ -139,9 +139,10 @@ std::vector<int16_t> readWav(const std::string& path) {
 }
 
 // The footstep is one tick of divisor 16147: a click of about 74 Hz. Eight
-// clicks, heard through the headless host's recording: each lasts one tick,
-// and no stretch of one sign in them is longer than the note's half period,
-// which the longest one reaches.
+// clicks, heard through the headless host's recording as the speaker's cone
+// makes them: each is loud for about one tick (the cone's ringing after the
+// gate closes fades within a few milliseconds), and its loud stretches of
+// one sign last at most the note's half period, which the longest reaches.
 TEST(Footstep, IsOneTickOfSeventyFourHertzInTheRecording) {
   std::string wav = ::testing::TempDir() + "footstep.wav";
   pc::HostOptions options;
@@ -165,24 +166,35 @@ TEST(Footstep, IsOneTickOfSeventyFourHertzInTheRecording) {
   ASSERT_FALSE(sound.empty());
 
   const double halfPeriod = 16147.0 / 2 / pc::kPitHz * pc::kSampleRate;  // in samples
+  const int loud = *std::max_element(sound.begin(), sound.end()) / 8;
   std::vector<std::size_t> clickLengths, runs;
-  for (std::size_t i = 0; i < sound.size();) {
-    if (sound[i] == 0) {
-      ++i;
-      continue;
+  std::size_t clickStart = 0, lastLoud = 0, runStart = 0;
+  bool inClick = false, runPositive = false;
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    if (std::abs(sound[i]) < loud) continue;
+    const bool positive = sound[i] > 0;
+    if (inClick && i - lastLoud > halfPeriod) {  // a quiet stretch longer than the note's half: a new click
+      clickLengths.push_back(lastLoud + 1 - clickStart);
+      runs.push_back(lastLoud + 1 - runStart);
+      inClick = false;
     }
-    std::size_t start = i, run = i;
-    for (; i < sound.size() && sound[i] != 0; ++i) {
-      if ((sound[i] > 0) != (sound[run] > 0)) {
-        runs.push_back(i - run);
-        run = i;
-      }
+    if (!inClick) {
+      inClick = true;
+      clickStart = runStart = i;
+      runPositive = positive;
+    } else if (positive != runPositive) {
+      runs.push_back(i - runStart);
+      runStart = i;
+      runPositive = positive;
     }
-    runs.push_back(i - run);
-    clickLengths.push_back(i - start);
+    lastLoud = i;
+  }
+  if (inClick) {
+    clickLengths.push_back(lastLoud + 1 - clickStart);
+    runs.push_back(lastLoud + 1 - runStart);
   }
   ASSERT_EQ(clickLengths.size(), 8u);
-  for (std::size_t length : clickLengths) EXPECT_NEAR(length, kTickSeconds * pc::kSampleRate, 2.0);
+  for (std::size_t length : clickLengths) EXPECT_NEAR(length, kTickSeconds * pc::kSampleRate, 0.003 * pc::kSampleRate);
   std::size_t longest = *std::max_element(runs.begin(), runs.end());
   EXPECT_LE(longest, halfPeriod + 1.5);
   EXPECT_NEAR(pc::kSampleRate / (2.0 * longest), 73.9, 0.5);

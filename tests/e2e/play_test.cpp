@@ -1,11 +1,14 @@
-// lq3 played as a user plays it, headless on the built data, by the key
+// The game played as a user plays it, headless on the built data, by the key
 // scripts in scripts/ (their comments tell the way). The dumps give the
 // game's state at chosen ticks; the screenshots stay in build/shots/e2e/.
+// Each run's trace and screenshots must also match the stored references in
+// references/ (see tests/README.md for refreshing them).
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "played_run.h"
+#include "support/built_game.h"
 
 namespace {
 
@@ -21,8 +24,8 @@ void expectDeal(const Dump& dealt, long questionShift, long pictureShift) {
 }
 
 TEST(PlayedGame, ZibbyRevealsAWordAndMatchesItsPictureOnLevelOne) {
-  const PlayedRun run = e2e::play("level1_match.txt", "match");
-  ASSERT_EQ(run.exitCode, 0) << e2e::readAll(run.dir / "output.txt");
+  const PlayedRun run = e2e::play("lq3", "level1_match.txt", "match");
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   const Dump dealt = run.dump("dealt");
   expectDeal(dealt, 3, 2);
   EXPECT_EQ(dealt.number("levelIndex"), 0);
@@ -56,14 +59,12 @@ TEST(PlayedGame, ZibbyRevealsAWordAndMatchesItsPictureOnLevelOne) {
   EXPECT_GT(ladder.number("scrollX"), 80);
   EXPECT_LT(climbing.number("heroRow"), 26);
   EXPECT_TRUE(climbing.number("heroFrame") == 22 || climbing.number("heroFrame") == 23);
-  for (const char* shot : {"word.png", "match.png", "scrolled.png"})
-    EXPECT_GT(fs::file_size(run.shots / shot), 0u) << shot;
-  fs::remove_all(run.dir);
+  e2e::expectReferences(run);  // word.png, match.png, scrolled.png and the trace
 }
 
 TEST(PlayedGame, AWrongPictureMakesAMurkleThatIsSlimedThenAnotherCatchesZibby) {
-  const PlayedRun run = e2e::play("level1_wrong_picture.txt", "wrong");
-  ASSERT_EQ(run.exitCode, 0) << e2e::readAll(run.dir / "output.txt");
+  const PlayedRun run = e2e::play("lq3", "level1_wrong_picture.txt", "wrong");
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   const Dump dealt = run.dump("dealt");
   expectDeal(dealt, 4, 2);
   EXPECT_EQ(run.dump("word").number("wordActive"), 1);
@@ -106,14 +107,29 @@ TEST(PlayedGame, AWrongPictureMakesAMurkleThatIsSlimedThenAnotherCatchesZibby) {
   EXPECT_EQ(restarted.number("murkleCount"), startCount);
   EXPECT_EQ(restarted.number("score"), caught.number("score"));  // the score is kept
   EXPECT_EQ(run.dump("word_again").number("wordActive"), 1);     // the question mark is back
-  for (const char* shot : {"born.png", "pouring.png", "caught.png"})
-    EXPECT_GT(fs::file_size(run.shots / shot), 0u) << shot;
-  fs::remove_all(run.dir);
+  e2e::expectReferences(run);                                    // born.png, pouring.png, caught.png and the trace
 }
 
-TEST(PlayedGame, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
-  const PlayedRun run = e2e::play("seven_words.txt", "seven", {{"lq3.S0", LQ_E2E_SEVEN_WORDS}});
-  ASSERT_EQ(run.exitCode, 0) << e2e::readAll(run.dir / "output.txt");
+// The fixture level takes the place of the first level of either episode.
+struct EpisodeFixture {
+  const char* episode;
+  const char* firstLevel;
+  const char* fixture;
+};
+
+void PrintTo(const EpisodeFixture& fixture, std::ostream* out) { *out << fixture.episode; }
+
+class SevenWords : public ::testing::TestWithParam<EpisodeFixture> {};
+
+INSTANTIATE_TEST_SUITE_P(Episodes, SevenWords,
+                         ::testing::Values(EpisodeFixture{"lq3", "lq3.S0", LQ_E2E_SEVEN_WORDS_LQ3},
+                                           EpisodeFixture{"lq2", "lq2.S0", LQ_E2E_SEVEN_WORDS_LQ2}),
+                         [](const auto& info) { return std::string(info.param.episode); });
+
+TEST_P(SevenWords, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
+  const EpisodeFixture& episode = GetParam();
+  const PlayedRun run = e2e::play(episode.episode, "seven_words.txt", "seven", {{episode.firstLevel, episode.fixture}});
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   expectDeal(run.dump("dealt"), 4, 2);
 
   // Each word revealed at frame k is matched at frame k + 2, 20 points each.
@@ -154,24 +170,29 @@ TEST(PlayedGame, SevenMatchesBringTheCourierAndTheExitLeadsToTheNextLevel) {
   EXPECT_EQ(next.number("matchCount"), 0);
   EXPECT_EQ(next.number("exitState"), 0);
   EXPECT_EQ(next.number("score"), score);  // the no-slime bonus shows but gives nothing
-  for (const char* shot : {"courier.png", "exit.png", "next_level.png"})
-    EXPECT_GT(fs::file_size(run.shots / shot), 0u) << shot;
-  fs::remove_all(run.dir);
+  e2e::expectReferences(run);              // courier.png, exit.png, next_level.png and the trace
 }
 
 // The same keys give the same game: every dump and screenshot of two runs
-// of one script, byte for byte.
+// of one script, byte for byte, whether its sound is made (the second run
+// writes it to a file, and its trace is the stored one) or only its time
+// passes.
 TEST(PlayedGame, TheSameScriptPlayedTwiceGivesTheSameDumpsAndScreens) {
   std::map<std::string, std::string> first;
   for (const char* name : {"again0", "again1"}) {
-    const PlayedRun run = e2e::play("level1_wrong_picture.txt", name);
-    ASSERT_EQ(run.exitCode, 0);
+    const bool heard = name == std::string("again1");
+    const PlayedRun run = e2e::play("lq3", "level1_wrong_picture.txt", name, {}, heard);
+    if (heard) {
+      ASSERT_GT(fs::file_size(run.dir / "heard.wav"), 44u);
+      e2e::expectReferences(run);
+    }
+    ASSERT_EQ(run.result.exitCode, 0);
     std::map<std::string, std::string> files;
     for (const fs::path& folder : {run.dir, run.shots})
       for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         if (entry.path().extension() != ".json" && entry.path().extension() != ".png") continue;
-        std::string bytes = e2e::readAll(entry.path());
+        std::string bytes = lqtest::readAll(entry.path());
         bytes = std::regex_replace(bytes, std::regex(run.dir.string()), "DIR");
         files[file] = bytes;
       }
@@ -182,7 +203,6 @@ TEST(PlayedGame, TheSameScriptPlayedTwiceGivesTheSameDumpsAndScreens) {
       ASSERT_EQ(files.size(), first.size());
       for (const auto& [file, bytes] : files) EXPECT_TRUE(bytes == first[file]) << file << " differs";
     }
-    fs::remove_all(run.dir);
   }
 }
 

@@ -1,75 +1,54 @@
 #include "played_run.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <regex>
-#include <sstream>
+
+#include "support/built_game.h"
+#include "support/references.h"
 
 namespace e2e {
 
-namespace {
+constexpr int64_t kMaxTicks = 30000;
 
-std::string buildDir() {
-  const char* dir = std::getenv("LQ_BUILD_DIR");
-  return dir ? dir : ".";
-}
-
-}  // namespace
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Dump::Dump(const fs::path& file) {
-  const std::string json = readAll(file);
-  const std::regex entry("\"([^\"]+)\"\\s*:\\s*(\"[^\"]*\"|-?\\d+)");
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), entry); it != std::sregex_iterator(); ++it)
-    values_[(*it)[1]] = (*it)[2];
-}
-
-long Dump::number(const std::string& name) const {
-  auto found = values_.find(name);
-  if (found == values_.end() || found->second.empty() || found->second[0] == '"') return -1000;
-  return std::stol(found->second);
-}
-
-std::string Dump::text(const std::string& name) const {
-  auto found = values_.find(name);
-  if (found == values_.end() || found->second.size() < 2 || found->second[0] != '"') return "";
-  return found->second.substr(1, found->second.size() - 2);
-}
-
-PlayedRun play(const std::string& script, const std::string& run, const std::map<std::string, fs::path>& extraData) {
+PlayedRun play(const std::string& episode, const std::string& script, const std::string& run,
+               const std::map<std::string, fs::path>& extraData, bool heard) {
   PlayedRun result;
-  result.dir = fs::temp_directory_path() / ("lq_e2e_" + std::to_string(::getpid()) + "_" + run);
-  result.shots = fs::path(buildDir()) / "shots" / "e2e" / run;
-  fs::remove_all(result.dir);
+  result.episode = episode;
+  result.script = script;
+  result.folder = std::make_unique<lqtest::TempFolder>(run);
+  result.dir = result.folder->path();
+  result.shots = lqtest::buildDir() / "shots" / "e2e" / episode / run;
   fs::remove_all(result.shots);
-  fs::create_directories(result.dir);
   fs::create_directories(result.shots);
-  for (const auto& entry : fs::directory_iterator(buildDir() + "/data/lq3"))
+  for (const auto& entry : fs::directory_iterator(lqtest::builtData(episode)))
     fs::copy_file(entry.path(), result.dir / entry.path().filename());
   for (const auto& [name, source] : extraData)
     fs::copy_file(source, result.dir / name, fs::copy_options::overwrite_existing);
 
-  std::string text = readAll(fs::path(LQ_E2E_SCRIPTS) / script);
+  std::string text = lqtest::readAll(fs::path(LQ_E2E_SCRIPTS) / script);
   text = std::regex_replace(text, std::regex("\\bDIR\\b"), result.dir.string());
   text = std::regex_replace(text, std::regex("\\bSHOTS\\b"), result.shots.string());
-  const fs::path scriptFile = result.dir / "script.txt";
-  std::ofstream(scriptFile) << text;
+  std::ofstream(result.dir / "script.txt") << text;
 
-  const std::string command = buildDir() + "/src/episodes/lq3 --headless --max-ticks 30000 --data '" +
-                              result.dir.string() + "' --script '" + scriptFile.string() + "' > '" +
-                              (result.dir / "output.txt").string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  lqtest::GameRun game;
+  game.episode = episode;
+  game.dataDir = result.dir;
+  game.script = result.dir / "script.txt";
+  game.maxTicks = kMaxTicks;
+  game.trace = result.dir / "trace.txt";
+  if (heard) game.audio = result.dir / "heard.wav";
+  result.result = lqtest::runGame(game);
   return result;
+}
+
+void expectReferences(const PlayedRun& run) {
+  std::map<std::string, fs::path> produced = {{lqtest::kTraceReference, run.dir / "trace.txt"}};
+  for (const auto& entry : fs::directory_iterator(run.shots))
+    if (entry.path().extension() == ".png") produced[entry.path().filename().string()] = entry.path();
+  const fs::path stored = fs::path(LQ_E2E_REFERENCES) / run.episode / fs::path(run.script).stem();
+  for (const std::string& problem : lqtest::compareWithReferences(stored, produced)) ADD_FAILURE() << problem;
 }
 
 }  // namespace e2e

@@ -1,39 +1,40 @@
 #pragma once
-// One run of the built lq3, headless, on a copy of the built data and a key
-// script from scripts/. In the script "DIR" names the run's own directory
-// (dumps) and "SHOTS" the kept screenshots, build/shots/e2e/<run>.
+// One run of a built program, headless, on a copy of its built data and a
+// key script from scripts/, traced frame by frame. In the script "DIR" names
+// the run's own folder (dumps) and "SHOTS" the kept screenshots,
+// build/shots/e2e/<episode>/<run>.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "support/dump.h"
+#include "support/game_run.h"
+#include "support/temp_folder.h"
 
 namespace e2e {
 
 namespace fs = std::filesystem;
-
-// A dump's values by name, as the text after the colon (numbers as digits).
-class Dump {
- public:
-  explicit Dump(const fs::path& file);
-  bool present() const { return !values_.empty(); }
-  long number(const std::string& name) const;  // -1000 when missing
-  std::string text(const std::string& name) const;
-
- private:
-  std::map<std::string, std::string> values_;
-};
+using lqtest::Dump;
 
 struct PlayedRun {
-  fs::path dir;    // dumps and the data copy
+  std::string episode;
+  std::string script;  // its file name in scripts/
+  std::unique_ptr<lqtest::TempFolder> folder;
+  fs::path dir;    // dumps, the trace and the data copy; removed with the run
   fs::path shots;  // kept screenshots
-  int exitCode = -1;
+  lqtest::GameResult result;
   Dump dump(const std::string& name) const { return Dump(dir / (name + ".json")); }
 };
 
-// Runs lq3 on `script` (a file of scripts/); `extraData` files replace or
-// join the built data (a fixture level).
-PlayedRun play(const std::string& script, const std::string& run,
-               const std::map<std::string, fs::path>& extraData = {});
+// Runs `episode` on `script`; `extraData` files replace or join the built
+// data (a fixture level). A `heard` run writes its sound to heard.wav, so
+// the machine makes every sample instead of only letting their time pass.
+PlayedRun play(const std::string& episode, const std::string& script, const std::string& run,
+               const std::map<std::string, fs::path>& extraData = {}, bool heard = false);
 
-std::string readAll(const fs::path& file);
+// The run's trace and the screenshots it took, each compared with its
+// stored reference in references/<episode>/<script>/; one failure each.
+void expectReferences(const PlayedRun& run);
 
 }  // namespace e2e

@@ -113,18 +113,15 @@ TEST_F(LibraryLookup, AnEmptyLibraryOpensAndFindsNothing) {
   EXPECT_EQ(find("*.*"), -1);
 }
 
-TEST_F(LibraryLookup, ADirectoryCutShortFailsOnlyTheSearchesThatReachTheCut) {
-  std::vector<uint8_t> bytes = libraryOf(numbered(10));
-  bytes.resize(128 + 8 * 26);  // entries 8 and 9 and all data gone
-  ASSERT_EQ(open(bytes), 0);
-  gfx::LibraryMemberInfo member;
-  EXPECT_NE(gfx::findMember(handle_, "m9.lq", member), 0);
-  EXPECT_EQ(gfx::findMember(handle_, "m1.lq", member), 0);
-  EXPECT_EQ(member.index, 1);
-}
-
 TEST_F(LibraryLookup, DamagedOrMissingLibrariesDoNotOpen) {
   const std::vector<uint8_t> good = libraryOf(numbered(3));
+  const std::vector<uint8_t> ten = libraryOf(numbered(10));
+  // Entry `index` of `bytes` with its offset or length changed.
+  auto withEntry = [](std::vector<uint8_t> bytes, int index, int field, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[128 + 26 * index + field + i] = static_cast<uint8_t>(value >> (8 * i));
+    return bytes;
+  };
+  const uint32_t end = static_cast<uint32_t>(good.size());
   const struct {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -146,6 +143,13 @@ TEST_F(LibraryLookup, DamagedOrMissingLibrariesDoNotOpen) {
          b.resize(128 + 3 * 26);
          return b;
        }()},
+      // Lookups read the directory a window at a time; the open walks it all.
+      {"directory cut past the first window", std::vector<uint8_t>(ten.begin(), ten.begin() + 128 + 8 * 26)},
+      {"member data cut", std::vector<uint8_t>(good.begin(), good.end() - 1)},
+      {"an offset past the end", withEntry(good, 1, 14, end)},
+      {"a length past the end", withEntry(good, 2, 18, 4)},
+      {"offset and length wrapping past 4 GB", withEntry(withEntry(good, 0, 14, 0xFFFFFFFF), 0, 18, 2)},
+      {"an entry past the first window reaching out", withEntry(ten, 9, 18, 0x10000)},
   };
   for (const auto& c : cases) {
     EXPECT_NE(open(c.bytes), 0) << c.what;

@@ -27,18 +27,24 @@ class Pictures : public kittest::KitTest {
     const std::vector<uint8_t> small = gfx::encodePcx(24, 32, small_.pixels.data(), small_.colours);
     std::vector<uint8_t> cut = small;
     cut.resize(cut.size() - 10);
+    std::vector<uint8_t> padded = small;
+    padded.push_back(0);
+    // Runs of 63 white bytes from the first one on: the picture is full long
+    // before its data ends.
+    std::vector<uint8_t> runaway(small.begin(), small.begin() + 128);
+    runaway.resize(small.size(), 0xFF);
     std::vector<gfx::LibraryMember> members = {
         {"static.lq", kittest::readBytes(dir_ + "/w.pcx")},
         {"zibby1.lq", small},
         {"broken.lq", cut},
         {"text.lq", {'h', 'e', 'l', 'l', 'o'}},
-        {"far.lq", small},
+        {"padded.lq", padded},
+        {"runaway.lq", runaway},
     };
     std::vector<uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(gfx::writeLibrary(members, bytes, error)) << error;
-    const size_t farEntry = 128 + 4 * 26 + 14;
-    bytes[farEntry + 3] = 0x7F;  // its offset far past the end of the file
+    kittest::writeBytes(dir_ + "/cut.pcx", cut);
     kittest::writeBytes(dir_ + "/LQ3.1", bytes);
     kittest::writeBytes(dir_ + "/lq3.7", small);
     ASSERT_EQ(gfx::openLibrary(gfx::kLibraryFileMode, "lq3.1", library_, nullptr, 0), 0);
@@ -115,15 +121,24 @@ TEST_F(Pictures, LooseFilesStandInForMembers) {
 TEST_F(Pictures, MissingOrDamagedPicturesReportFailure) {
   gfx::KitBuffer buffer;
   gfx::DisplayPalette palette{};
-  for (const char* member : {"missing.lq", "broken.lq", "text.lq", "far.lq"}) {
-    EXPECT_NE(gfx::showLibraryPicture(library_, member, 0, 0, 1), 0) << member;
-    EXPECT_NE(gfx::loadLibraryPicture(library_, member, buffer), 0) << member;
-    if (std::string(member) != "broken.lq") {  // its header is whole
-      EXPECT_NE(gfx::readLibraryPalette(library_, member, palette), 0) << member;
-    }
+  const struct {
+    const char* member;
+    int result;
+    bool headerWhole;
+  } cases[] = {
+      {"missing.lq", gfx::kPictureMissing, false}, {"broken.lq", gfx::kPictureDamaged, true},
+      {"text.lq", gfx::kPictureDamaged, false},    {"padded.lq", gfx::kPictureDamaged, true},
+      {"runaway.lq", gfx::kPictureDamaged, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(gfx::showLibraryPicture(library_, c.member, 0, 0, 1), c.result) << c.member;
+    EXPECT_EQ(gfx::loadLibraryPicture(library_, c.member, buffer), c.result) << c.member;
+    // A palette is read from the header alone.
+    EXPECT_EQ(gfx::readLibraryPalette(library_, c.member, palette) == 0, c.headerWhole) << c.member;
   }
   EXPECT_NE(gfx::showLibraryPicture(library_, "zibby1.lq", 0, 0, 8), 0) << "no page 8";
-  EXPECT_NE(gfx::showPictureFile("nothere.pcx", 0, 0, 0), 0);
+  EXPECT_EQ(gfx::showPictureFile("nothere.pcx", 0, 0, 0), gfx::kPictureMissing);
+  EXPECT_EQ(gfx::showPictureFile("cut.pcx", 0, 0, 0), gfx::kPictureDamaged);
   EXPECT_NE(gfx::readFilePalette("nothere.pcx", palette), 0);
   EXPECT_EQ(gfx::showLibraryPicture(library_, "zibby1.lq", 0, 0, 1), 0) << "the library still works";
 }

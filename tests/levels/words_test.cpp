@@ -95,35 +95,37 @@ TEST_F(WordsTest, CarriageReturnsAreDroppedAndNotCounted) {
   EXPECT_EQ(wordsOffset, 4 * (skip + 7));
 }
 
-TEST_F(WordsTest, ShortOrEmptyTextsLeaveTheSlotsNotReached) {
-  // Find a seed that passes over two words: "cat" and "dog" land in slot 0
-  // and are overwritten by "sun"; "hat" goes to slot 1, and the text ends.
-  uint32_t seed = 1;
-  while (skipAfterSeed(seed) != 2) ++seed;
+// A text that runs out leaves the slots not reached as they were; readWords
+// refuses such a file by name rather than show the words of the level before.
+TEST_F(WordsTest, ShortOrEmptyTextsLeaveTheSlotsNotReachedAndAreRefused) {
   struct Case {
     const char* name;
     std::string text;
     std::vector<std::string> words;
-    int32_t nextOffset;
+    WordsTaken taken;
   };
+  // Two words passed over: "cat" and "dog" land in slot 0 and are
+  // overwritten by "sun"; "hat" goes to slot 1, and the text ends.
   const Case cases[] = {
-      {"empty", "", {"old", "old", "old", "old", "old", "old", "old"}, 0},
-      {"Ctrl-Z ends the text",
-       "\x1A"
-       "cat dog",
-       {"old", "old", "old", "old", "old", "old", "old"},
-       0},
-      {"four words", "cat dog sun hat\n", {"sun", "hat", "old", "old", "old", "old", "old"}, 16},
-      {"no separator at the end", "cat dog sun hat", {"sun", "hat", "old", "old", "old", "old", "old"}, 15},
+      {"empty", "", {"old", "old", "old", "old", "old", "old", "old"}, {0, 0}},
+      {"four words", "cat dog sun hat\n", {"sun", "hat", "old", "old", "old", "old", "old"}, {16, 4}},
+      {"no separator at the end", "cat dog sun hat", {"sun", "hat", "old", "old", "old", "old", "old"}, {15, 4}},
   };
   for (const Case& c : cases) {
-    writeText("lq3.3", c.text);
     fillSlots("old");
-    wordsOffset = 0;
-    seedRandom(seed);
-    readWords();
+    const WordsTaken taken =
+        takeWords(reinterpret_cast<const uint8_t*>(c.text.data()), static_cast<int>(c.text.size()), 2);
     EXPECT_EQ(slots(), c.words) << c.name;
-    EXPECT_EQ(wordsOffset, c.nextOffset) << c.name;
+    EXPECT_EQ(taken.characters, c.taken.characters) << c.name;
+    EXPECT_EQ(taken.words, c.taken.words) << c.name;
+  }
+  const std::string ctrlZ = "\x1A";  // ends the text
+  const std::string files[] = {"", ctrlZ + "cat dog sun hat pig cow bee ram", "cat dog sun hat\n",
+                               "cat dog sun hat pig cow\n"};
+  for (const std::string& text : files) {
+    writeText("lq3.3", text);
+    wordsOffset = 0;
+    EXPECT_EQ(stopMessage(readWords), "Too few words in the WORDS file lq3.3") << text;
   }
 }
 

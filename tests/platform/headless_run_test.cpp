@@ -1,11 +1,13 @@
 // Runs the real program on the headless host, as a test harness would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "support/built_game.h"
+#include "support/game_run.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -14,33 +16,26 @@ namespace fs = std::filesystem;
 class HeadlessRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* build = std::getenv("LQ_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    program = fs::path(build) / "src/episodes/lq3";
-    directory = fs::temp_directory_path() / ("headless_run_" + std::to_string(::getpid()));
-    fs::create_directories(directory);
     // Start-up plays the first song; without it the program ends there.
-    fs::copy_file(fs::path(build) / "data/lq3/lq3.4", directory / "lq3.4");
+    fs::copy_file(lqtest::builtData("lq3") / "lq3.4", directory / "lq3.4");
   }
-  void TearDown() override { fs::remove_all(directory); }
 
   void writeScript(const std::string& text) { std::ofstream(directory / "run.txt") << text; }
-  // The exit code; stderr goes to err.txt.
+  // The exit code; what the program printed goes to err.txt.
   int run(const std::string& arguments) {
-    // --data .: the test's folder, not the episode data the program finds by default.
-    std::string command =
-        "cd '" + directory.string() + "' && '" + program.string() + "' --data . " + arguments + " 2>err.txt";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    lqtest::GameRun game;
+    game.dataDir = ".";  // the test's folder, not the episode data the program finds by default
+    game.workDir = directory.path();
+    std::istringstream words(arguments);
+    for (std::string word; words >> word;)
+      if (word != "--headless") game.words.push_back(word);
+    const lqtest::GameResult result = lqtest::runGame(game);
+    std::ofstream(directory / "err.txt") << result.errors;
+    return result.exitCode;
   }
-  std::string read(const std::string& name) {
-    std::ifstream in(directory / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string read(const std::string& name) { return lqtest::readAll(directory / name); }
 
-  fs::path program, directory;
+  lqtest::TempFolder directory;
 };
 
 TEST_F(HeadlessRunTest, SameScriptGivesTheSameFilesEveryTime) {
@@ -89,6 +84,21 @@ TEST_F(HeadlessRunTest, MaxTicksClosesTheProgram) {
   EXPECT_EQ(read("sound.wav").size(), 44u + 2 * 10000);  // 20/96 s
   EXPECT_EQ(run("--headless --frobnicate"), 2);
   EXPECT_EQ(read("err.txt").substr(0, 26), "unknown option --frobnicat");
+}
+
+// Neither a forgotten "close" nor a script that reads as nothing can leave a
+// CI job waiting.
+TEST_F(HeadlessRunTest, EveryRunEnds) {
+  // No library here: the message waits for a key that never comes, until the
+  // default limit closes the game.
+  writeScript("at 345599 dump last.json\n");
+  EXPECT_EQ(run("--headless --script run.txt"), 0) << read("err.txt");
+  EXPECT_TRUE(fs::exists(directory / "last.json"));
+  fs::create_directory(directory / "scripts");
+  EXPECT_EQ(run("--headless --script scripts"), 2);
+  EXPECT_EQ(read("err.txt"), "the script scripts is not a regular file\n");
+  EXPECT_EQ(run("--headless --script /dev/null"), 2);
+  EXPECT_EQ(read("err.txt"), "the script /dev/null is not a regular file\n");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 
 TEST(HeadlessScript, BadLinesAreRefusedNamingTheLine) {
   struct Case {
-    const char* line;
-    const char* error;
+    std::string line;
+    std::string error;
   };
   for (const Case& c : {
            Case{"press Space", "script line 2: expected \"at TICK COMMAND\": press Space"},
@@ -24,10 +24,19 @@ TEST(HeadlessScript, BadLinesAreRefusedNamingTheLine) {
            Case{"at 40 type Hi!",
                 "script line 2: cannot type '!' (letters, digits, space and unshifted marks only): at 40 type Hi!"},
            Case{"at 9 tap Q", "script line 2: tick 9 comes before tick 10 of line 1: at 9 tap Q"},
+           // What the line quotes cannot drive the terminal, and its characters stay whole.
+           Case{std::string("at 40 tap A\0B", 13), "script line 2: unknown key 'A\\x00B': at 40 tap A\\x00B"},
+           Case{"at 40 tap \x1b[2J", "script line 2: unknown key '\\x1B[2J': at 40 tap \\x1B[2J"},
+           Case{"at 40 type na\xC3\xAFve",
+                "script line 2: cannot type '\xC3\xAF' (letters, digits, space and unshifted "
+                "marks only): at 40 type na\xC3\xAFve"},
+           Case{"at 40 type a\xC3",
+                "script line 2: cannot type '\\xC3' (letters, digits, space and unshifted "
+                "marks only): at 40 type a\\xC3"},
        }) {
     std::vector<pc::ScriptEvent> events;
     std::string error;
-    EXPECT_FALSE(pc::parseHostScript(std::string("at 10 tap Q\n") + c.line + "\n", events, error)) << c.line;
+    EXPECT_FALSE(pc::parseHostScript("at 10 tap Q\n" + c.line + "\n", events, error)) << c.line;
     EXPECT_EQ(error, c.error);
     EXPECT_TRUE(events.empty());
   }
@@ -71,6 +80,16 @@ TEST(HeadlessScript, CommandsBecomeTimedEvents) {
     EXPECT_EQ(events[i].line, expected[i].line) << i;
   }
   EXPECT_EQ(pc::scriptTickTime(96), 1193182u);  // a script second is a PIT second
+}
+
+// A trace names the tick a frame ran in: a tick's own start time, rounded
+// down to a whole PIT clock, belongs to it, the clock before to the tick before.
+TEST(HostScript, EveryMachineTimeFallsInOneTick) {
+  for (int64_t tick : {int64_t{1}, int64_t{2}, int64_t{95}, int64_t{96}, int64_t{1975}, int64_t{1'000'000'007}}) {
+    EXPECT_EQ(pc::scriptTickAt(pc::scriptTickTime(tick)), tick) << tick;
+    EXPECT_EQ(pc::scriptTickAt(pc::scriptTickTime(tick) - 1), tick - 1) << tick;
+    EXPECT_EQ(pc::scriptTickAt(pc::scriptTickTime(tick + 1) - 1), tick) << tick;
+  }
 }
 
 }  // namespace

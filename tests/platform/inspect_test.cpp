@@ -1,7 +1,13 @@
 #include "platform/inspect.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/state_trace.h"
 #include "platform/keys.h"
 
 namespace {
@@ -15,6 +21,41 @@ TEST(Inspect, DumpsEveryValueInNameOrderAsJson) {
   EXPECT_EQ(pc::inspectJson(), "{\n  \"errorText\": \"Say \\\"hi\\\"\\n\\u0001\",\n  \"frameClock\": 9\n}\n");
   pc::clearInspect();
   EXPECT_EQ(pc::inspectJson(), "{\n}\n");
+}
+
+// Every value in the first line, then what changed, in name order; a value
+// that went away is marked, and a frame where nothing changed still has its line.
+TEST(Inspect, ATraceWritesAFrameALineWithWhatChanged) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("lq_trace_" + std::to_string(::getpid()) + ".txt");
+  pc::clearInspect();
+  int16_t heroCol = 4;
+  std::string word = "a cat";
+  pc::inspectNumber("heroCol", &heroCol);
+  pc::inspectText("word", [&] { return word; });
+  pc::inspectNumber("score", [] { return 0; });
+  pc::StateTrace trace;
+  std::string error;
+  ASSERT_TRUE(trace.open(file.string(), error)) << error;
+  trace.frame(100);
+  heroCol = 5;
+  word = "say \"hi\"";
+  trace.frame(108);
+  trace.frame(116);
+  pc::clearInspect();
+  pc::inspectNumber("heroCol", &heroCol);
+  trace.frame(124);
+  EXPECT_TRUE(trace.finish());
+  pc::clearInspect();
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "frame 1 tick 100 heroCol=4 score=0 word=\"a cat\"\n"
+            "frame 2 tick 108 heroCol=5 word=\"say \\\"hi\\\"\"\n"
+            "frame 3 tick 116\n"
+            "frame 4 tick 124 -score -word\n");
+  std::filesystem::remove(file);
 }
 
 TEST(Keys, NamesGiveSetOneCodes) {

@@ -1,5 +1,11 @@
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
 #include "machine_fixture.h"
 #include "platform/audio.h"
+#include "platform/speaker_cone.h"
 
 namespace {
 
@@ -24,6 +30,10 @@ class SpeakerTest : public MachineTest {
   }
 };
 
+// The drive of the speaker at full level; the cone's overshoot at an edge
+// of the wave reaches up to twice that.
+constexpr int kDrive = 4096;
+
 TEST_F(SpeakerTest, NoteFollowsChannelTwoWhileBothGateBitsAreSet) {
   struct Case {
     uint16_t divisor;
@@ -37,20 +47,67 @@ TEST_F(SpeakerTest, NoteFollowsChannelTwoWhileBothGateBitsAreSet) {
     sound(c.divisor, c.port61);
     ASSERT_EQ(host.audio.size(), 48000u) << c.divisor;
     EXPECT_NEAR(risingEdges(), c.hertz, 1) << c.divisor << " " << int(c.port61);
-    EXPECT_EQ(peak(), c.hertz ? 8191 : 0) << c.divisor << " " << int(c.port61);
+    if (c.hertz) {
+      EXPECT_GT(peak(), kDrive) << c.divisor;
+      EXPECT_LT(peak(), 2 * kDrive) << c.divisor;
+    } else {
+      EXPECT_EQ(peak(), 0) << c.divisor << " " << int(c.port61);
+    }
   }
 }
 
+// The strength of one frequency in the recording (a single bin of a
+// Fourier transform over the whole of it).
+double strength(const std::vector<int16_t>& samples, double hertz) {
+  const double step = 2 * std::numbers::pi * hertz / pc::kSampleRate;
+  double re = 0, im = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    re += samples[i] * std::cos(step * double(i));
+    im += samples[i] * std::sin(step * double(i));
+  }
+  return std::hypot(re, im);
+}
+
+// A square wave's n-th harmonic is 1/n of its fundamental. The cone takes
+// most of the treble away and a little of the deepest bass, as a small
+// speaker in its housing does.
+TEST_F(SpeakerTest, TheConeSoftensTheTrebleAndTheDeepestBass) {
+  struct Case {
+    uint16_t divisor;
+    int harmonic;
+    double lowestDb, highestDb;  // the harmonic against the fundamental
+  };
+  for (const Case& c : {Case{1193, 3, -14.0, -11.0},    // a raw square: -9.5 dB
+                        Case{1193, 9, -40.0, -30.0},    // -19.1 dB
+                        Case{1193, 13, -50.0, -35.0},   // -22.3 dB
+                        Case{16147, 3, -8.0, -5.0}}) {  // the 74 Hz note's fundamental is softer: -9.5 dB raw
+    host = RecordingHost{};
+    pc::resetMachine();
+    sound(c.divisor, 3);
+    const double note = double(pc::kPitHz) / c.divisor;
+    const double db = 20 * std::log10(strength(host.audio, note * c.harmonic) / strength(host.audio, note));
+    EXPECT_GE(db, c.lowestDb) << c.divisor << " harmonic " << c.harmonic;
+    EXPECT_LE(db, c.highestDb) << c.divisor << " harmonic " << c.harmonic;
+  }
+}
+
+// stopEffect in the middle of a note: the gate closes at once and the cone
+// comes to rest within a few milliseconds.
 TEST_F(SpeakerTest, GateOffSilencesAtOnce) {
   setTimerDivisor(2, 16147);
   pc::outp(0x61, 3);
   runFor(pc::kPitHz / 2);
-  pc::outp(0x61, 0);  // stopEffect in the middle of a note
+  pc::outp(0x61, 0);
   runFor(pc::kPitHz / 2);
   pc::renderAudioUntil(pc::kPitHz);
   ASSERT_EQ(host.audio.size(), 48000u);
   EXPECT_NE(host.audio[23999], 0);
-  EXPECT_TRUE(std::all_of(host.audio.begin() + 24000, host.audio.end(), [](int16_t s) { return s == 0; }));
+  const auto quiet = [&](std::size_t from, int most) {
+    return std::all_of(host.audio.begin() + long(from), host.audio.end(),
+                       [&](int16_t s) { return std::abs(s) <= most; });
+  };
+  EXPECT_TRUE(quiet(24000 + 10 * 48, kDrive / 50)) << "quiet 10 ms after";
+  EXPECT_TRUE(quiet(24000 + 30 * 48, 0)) << "silent 30 ms after";
 }
 
 class LoudFm : public pc::AudioSource {
@@ -59,23 +116,100 @@ class LoudFm : public pc::AudioSource {
     std::fill(samples, samples + count, int16_t{32767});
     rendered += count;
   }
+  void pass(std::size_t count) override { passed += count; }
   std::size_t rendered = 0;
+  std::size_t passed = 0;
 };
 
 TEST_F(SpeakerTest, FmAndSpeakerAtFullLevelMixWithoutClipping) {
+  sound(16147, 3);
+  const int16_t alone = peak();
+  host.audio.clear();
   LoudFm fm;
   pc::setFmSource(&fm);
   sound(16147, 3);
   EXPECT_EQ(fm.rendered, host.audio.size());
   auto [low, high] = std::minmax_element(host.audio.begin(), host.audio.end());
-  EXPECT_EQ(*high, 32766);  // 3/4 of the FM card's range plus the speaker's quarter
-  EXPECT_EQ(*low, 16384);   // 24,575.25 - 8,191
+  const int fmShare = 24575;  // 3/4 of the FM card's range
+  EXPECT_LT(*high, 32767);
+  EXPECT_GT(*high, fmShare + kDrive) << "the speaker is heard over it";
+  EXPECT_GT(*low, fmShare - 2 * kDrive);
   pc::setFmLevel(0.0);
   pc::setSpeakerLevel(0.5);
   host.audio.clear();
   sound(16147, 3);
-  EXPECT_EQ(peak(), 4095);
+  EXPECT_NEAR(peak(), alone / 2, alone / 100);
   pc::setFmSource(nullptr);
+}
+
+// The speaker worked out the slow way: every sample's span and its high
+// clocks by division, from the first clock of the second, through the cone.
+std::vector<int16_t> speakerByDivision(uint32_t period, uint64_t clocks) {
+  pc::SpeakerCone cone;
+  const uint64_t high = (period + 1) / 2;
+  const auto highUpTo = [&](uint64_t c) { return c / period * high + std::min(c % period, high); };
+  std::vector<int16_t> out;
+  for (uint64_t i = 0; (i + 1) * pc::kPitHz / pc::kSampleRate <= clocks; ++i) {
+    const uint64_t start = i * pc::kPitHz / pc::kSampleRate, end = (i + 1) * pc::kPitHz / pc::kSampleRate;
+    const double span = static_cast<double>(end - start);
+    const double value = (2.0 * static_cast<double>(highUpTo(end) - highUpTo(start)) - span) / span;
+    out.push_back(static_cast<int16_t>(cone.sound(static_cast<int32_t>(std::lround(value * kDrive)))));
+  }
+  return out;
+}
+
+TEST_F(SpeakerTest, SteppedSpansGiveWhatDividingGives) {
+  // Periods shorter than a sample, around its 24.86 clocks, and notes.
+  for (uint32_t divisor : {1u, 2u, 7u, 24u, 25u, 26u, 49u, 50u, 119u, 1193u, 2386u, 16147u, 65535u}) {
+    host = RecordingHost{};
+    pc::resetMachine();
+    setTimerDivisor(2, static_cast<uint16_t>(divisor));
+    pc::outp(0x61, 3);
+    runFor(pc::kPitHz / 4);
+    pc::renderAudioUntil(pc::kPitHz / 4);
+    const std::vector<int16_t> expected = speakerByDivision(divisor, pc::kPitHz / 4);
+    ASSERT_EQ(host.audio.size(), expected.size()) << divisor;
+    EXPECT_TRUE(host.audio == expected) << divisor;
+  }
+}
+
+// A host that throws its sound away, until told to listen.
+class DeafUntilToldHost : public RecordingHost {
+ public:
+  bool consumesAudio() const override { return listening; }
+  bool listening = false;
+};
+
+TEST(UnheardSound, TimePassesWithoutSamplesAndGoesOnAlignedWhenHeard) {
+  DeafUntilToldHost deaf;
+  RecordingHost hearing;
+  LoudFm deafFm, hearingFm;
+  for (auto [machineHost, fm] : {std::pair<RecordingHost*, LoudFm*>{&deaf, &deafFm}, {&hearing, &hearingFm}}) {
+    pc::installHost(machineHost);
+    pc::resetMachine();
+    pc::setFmSource(fm);
+    pc::setFmLevel(0.0);
+    pc::outp(0x43, 0xB6);
+    pc::outp(0x42, 0x4B);  // a note of 16,147 clocks, gated on
+    pc::outp(0x42, 0x3F);
+    pc::outp(0x61, 3);
+    pc::renderAudioUntil(pc::kPitHz / 3);
+    deaf.listening = true;
+    pc::renderAudioUntil(pc::kPitHz);
+    pc::setFmSource(nullptr);
+    pc::installHost(nullptr);
+  }
+  EXPECT_EQ(deafFm.passed + deafFm.rendered, hearingFm.rendered);
+  EXPECT_EQ(deafFm.passed, 16000u);
+  ASSERT_EQ(deaf.audio.size(), 32000u);
+  // What is heard from the moment the host listens is the same wave, in
+  // step, once the cone (at rest while unheard) has caught up after 20 ms;
+  // its rounding may keep one step apart. A wave out of step would differ
+  // by thousands.
+  int worst = 0;
+  for (std::size_t i = 960; i < deaf.audio.size(); ++i)
+    worst = std::max(worst, std::abs(deaf.audio[i] - hearing.audio[hearing.audio.size() - 32000 + i]));
+  EXPECT_LE(worst, 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ pc::CommandLine parse(std::vector<const char*> words) {
 
 TEST(Options, ModernOptionsComeOutWhereverTheyStand) {
   pc::CommandLine line = parse({"c:\\save", "--headless", "--data", "data dir", "debug", "--max-ticks=500", "--script",
-                                "run.txt", "--audio-out", "a.wav", "--no-music", "--", "--e"});
+                                "run.txt", "--audio-out", "a.wav", "--trace", "t.txt", "--no-music", "--", "--e"});
   ASSERT_EQ(line.error, "");
   EXPECT_EQ(line.dosArguments, (std::vector<std::string>{"lq3", "c:\\save", "debug", "--e"}));
   EXPECT_TRUE(line.host.headless);
@@ -19,6 +19,7 @@ TEST(Options, ModernOptionsComeOutWhereverTheyStand) {
   EXPECT_EQ(line.host.maxTicks, 500);
   EXPECT_EQ(line.host.scriptFile, "run.txt");
   EXPECT_EQ(line.host.audioOut, "a.wav");
+  EXPECT_EQ(line.host.traceFile, "t.txt");
   EXPECT_TRUE(line.host.noMusic);
   EXPECT_FALSE(line.help);
 
@@ -44,6 +45,8 @@ TEST(Options, BadOptionsGiveAClearError) {
            {{"--fullscreen=yes"}, "--fullscreen takes no value"},
            {{"--script", "run.txt"}, "--script works only with --headless"},
            {{"--audio-out", "a.wav"}, "--audio-out works only with --headless"},
+           {{"--trace", "t.txt"}, "--trace works only with --headless"},
+           {{"--headless", "--trace"}, "--trace needs a file name"},
        }) {
     EXPECT_EQ(parse(c.words).error, c.error);
   }
@@ -60,6 +63,10 @@ TEST(Options, HostIsRefusedForAMissingDataDirectoryOrScript) {
   options.scriptFile = "/no/such/script.txt";
   EXPECT_EQ(pc::makeHost(options, error), nullptr);
   EXPECT_EQ(error, "cannot read the script /no/such/script.txt: No such file or directory");
+  options.scriptFile.clear();
+  options.traceFile = "/no/such/folder/trace.txt";
+  EXPECT_EQ(pc::makeHost(options, error), nullptr);
+  EXPECT_EQ(error, "cannot write the trace /no/such/folder/trace.txt: No such file or directory");
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The level checker on the shipped levels and on levels made to fail it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "level_deals.h"
 #include "level_reach.h"
 #include "play_levels.h"
 #include "text_source.h"
@@ -73,6 +76,51 @@ INSTANTIATE_TEST_SUITE_P(
                     ReachCase{"ExitBehindAWall", {walledRight(), {5, 17}, {30, 13}, {}, 0}, false, false, false}),
     [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
+// The frames in a row, 3 cells apart: at row 12 the hero touches them only
+// with a jump and picks which; at row 13 he touches one whenever he walks
+// below them, so the order of the row decides which words can be matched.
+struct DealCase {
+  const char* name;
+  int frameRow;
+  std::vector<int> wonOffsets;
+};
+
+class LevelDeals : public testing::TestWithParam<DealCase> {};
+
+TEST_P(LevelDeals, WonUnderTheDealsWhoseOrderTheFramesAllow) {
+  const DealCase& c = GetParam();
+  const tools::LevelFile level = compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, c.frameRow});
+  const levelcheck::HeroPaths paths = levelcheck::mergeAlikeSpots(levelcheck::heroPaths(level));
+  for (const levelcheck::Deal& deal : levelcheck::everyDeal()) {
+    const levelcheck::DealProof proof = levelcheck::proveDeal(level, paths, deal);
+    const bool expected = std::count(c.wonOffsets.begin(), c.wonOffsets.end(), deal.offset()) > 0;
+    EXPECT_EQ(proof.won(), expected) << deal.name();
+    if (proof.won()) {
+      EXPECT_GT(proof.frames, 0) << deal.name();
+    } else {
+      EXPECT_LT(proof.mostMatched, 7) << deal.name();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelDeals,
+                         testing::Values(DealCase{"FramesReachedByJumps", 12, {1, 2, 3, 4, 5, 6}},
+                                         DealCase{"FramesInTheWay", 13, {}}),
+                         [](const testing::TestParamInfo<DealCase>& info) { return std::string(info.param.name); });
+
+TEST(LevelDealsTool, DealsIncludeEveryOffsetAndTheDemo) {
+  std::vector<int> offsets;
+  int demos = 0;
+  for (const levelcheck::Deal& deal : levelcheck::everyDeal()) {
+    offsets.push_back(deal.offset());
+    demos += deal.demo;
+    EXPECT_NE(deal.questionShift, deal.pictureShift);
+  }
+  std::sort(offsets.begin(), offsets.end());
+  EXPECT_EQ(offsets, (std::vector<int>{1, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(demos, 1);
+}
+
 struct CheckerRun {
   int code;
   std::string output;
@@ -91,7 +139,9 @@ CheckerRun runChecker(const std::string& file, const std::string& options = "") 
 }
 
 std::string writeLevel(const std::string& name, const std::vector<uint8_t>& bytes) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("levelcheck_" + name)).string();
+  // Other builds on the machine run this test too: the process number keeps the files apart.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("levelcheck_" + std::to_string(::getpid()) + "_" + name)).string();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
@@ -123,6 +173,24 @@ TEST(LevelCheckTool, FailsOnAFrameOutOfReachWarnsOnItemsAndRefusesABadFile) {
   run = runChecker(bad);
   EXPECT_EQ(run.code, 2) << run.output;
   for (const std::string& path : {good, high, bad}) std::filesystem::remove(path);
+}
+
+TEST(LevelCheckTool, NamesTheDealsAndFramesOfALevelThatCannotBeWon) {
+  const std::string good =
+      writeLevel("jumps", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 12})));
+  const std::string blocked =
+      writeLevel("blocked", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 13})));
+  CheckerRun run = runChecker(good);
+  EXPECT_EQ(run.code, 0) << run.output;
+  for (const char* line : {"offset 1 won in ", "offset 6 won in ", "the demo's deal (offset 1) won in "})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+
+  run = runChecker(blocked, "--quiet");
+  EXPECT_EQ(run.code, 1) << run.output;
+  for (const char* line : {"_blocked: error: offset 3 cannot be won: at most ", "the words of frames ",
+                           "never reach their pictures in frames ", "error: the demo's deal (offset 1) cannot be won"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  for (const std::string& path : {good, blocked}) std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -3,59 +3,39 @@
 // and climbs; the dumps show his state as the keys move him. A recorded
 // run replayed gives the same dumps and screenshots.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
+
+#include "support/built_game.h"
+#include "support/dump.h"
+#include "support/game_run.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using lqtest::Dump;
+using lqtest::TempFolder;
 
-std::string buildDir() {
-  const char* dir = std::getenv("LQ_BUILD_DIR");
-  return dir ? dir : ".";
+// The built data in a folder of the run's own, which it may write in.
+void copyData(const TempFolder& folder) {
+  for (const auto& entry : fs::directory_iterator(lqtest::builtData("lq3")))
+    fs::copy_file(entry.path(), folder / entry.path().filename().string());
 }
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The built data in a directory of the run's own, which it may write in.
-fs::path freshData(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("lq_play_" + std::to_string(::getpid()) + "_" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  for (const auto& entry : fs::directory_iterator(buildDir() + "/data/lq3"))
-    fs::copy_file(entry.path(), dir / entry.path().filename());
-  return dir;
-}
-
-// Runs lq3 on the script; "DIR" in it becomes the run's directory.
-int play(const fs::path& dir, std::string script) {
-  script = std::regex_replace(script, std::regex("DIR"), dir.string());
-  std::ofstream(dir / "script.txt") << script;
-  const std::string command = buildDir() + "/src/episodes/lq3 --headless --max-ticks 8000 --data '" + dir.string() +
-                              "' --script '" + (dir / "script.txt").string() + "' > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-long number(const fs::path& dump, const std::string& name) {
-  std::smatch match;
-  const std::string json = readAll(dump);
-  if (!std::regex_search(json, match, std::regex("\"" + name + "\"\\s*:\\s*(-?\\d+)"))) return -1000;
-  return std::stol(match[1]);
+// Runs lq3 on the script; "DIR" in it becomes the run's folder.
+int play(const TempFolder& folder, std::string script) {
+  script = std::regex_replace(script, std::regex("DIR"), folder.path().string());
+  std::ofstream(folder / "script.txt") << script;
+  lqtest::GameRun run;
+  run.dataDir = folder.path();
+  run.script = folder / "script.txt";
+  run.maxTicks = 8000;
+  return lqtest::runGame(run).exitCode;
 }
 
 // A new player, Ann, with the left figure and the story cut short by Esc;
@@ -87,50 +67,50 @@ const char* const kWalkJumpClimb =
     "at 5285 close\n";
 
 TEST(PlayAsUser, ZibbyWalksJumpsBumpsHisHeadAndClimbs) {
-  const fs::path dir = freshData("walk");
+  const TempFolder dir;
+  copyData(dir);
   ASSERT_EQ(play(dir, kWalkJumpClimb), 0);
 
-  const fs::path walking = dir / "walking.json", walked = dir / "walked.json";
-  EXPECT_EQ(number(walking, "heroFacing"), 0);
-  EXPECT_GE(number(walking, "heroFrame"), 3);  // the walking-right pictures
-  EXPECT_LE(number(walking, "heroFrame"), 8);
-  EXPECT_EQ(number(walked, "heroCol"), 4 + 10);  // a cell a frame for ten frames
-  EXPECT_EQ(number(walked, "heroRow"), 26);
-  EXPECT_EQ(number(walked, "heroFrame"), 2);  // standing, facing right
+  const Dump walking(dir / "walking.json"), walked(dir / "walked.json");
+  EXPECT_EQ(walking.number("heroFacing"), 0);
+  EXPECT_GE(walking.number("heroFrame"), 3);  // the walking-right pictures
+  EXPECT_LE(walking.number("heroFrame"), 8);
+  EXPECT_EQ(walked.number("heroCol"), 4 + 10);  // a cell a frame for ten frames
+  EXPECT_EQ(walked.number("heroRow"), 26);
+  EXPECT_EQ(walked.number("heroFrame"), 2);  // standing, facing right
 
-  const fs::path rising = dir / "rising.json", bumped = dir / "bumped.json";
-  EXPECT_EQ(number(rising, "heroRow"), 24);
-  EXPECT_EQ(number(rising, "heroFrame"), 10);
-  EXPECT_EQ(number(rising, "jumpCount"), 2);
-  EXPECT_EQ(number(bumped, "heroRow"), 24);  // the first floor is right above his head
-  EXPECT_EQ(number(bumped, "jumpCount"), 16);
-  EXPECT_EQ(number(dir / "landed.json", "heroRow"), 26);
+  const Dump rising(dir / "rising.json"), bumped(dir / "bumped.json");
+  EXPECT_EQ(rising.number("heroRow"), 24);
+  EXPECT_EQ(rising.number("heroFrame"), 10);
+  EXPECT_EQ(rising.number("jumpCount"), 2);
+  EXPECT_EQ(bumped.number("heroRow"), 24);  // the first floor is right above his head
+  EXPECT_EQ(bumped.number("jumpCount"), 16);
+  EXPECT_EQ(Dump(dir / "landed.json").number("heroRow"), 26);
 
-  const fs::path ladder = dir / "ladder.json", climbing = dir / "climbing.json", climbing2 = dir / "climbing2.json";
-  EXPECT_EQ(number(ladder, "heroCol"), 106);
-  EXPECT_GT(number(ladder, "scrollX"), 80);  // the view followed him
-  EXPECT_LT(number(climbing, "heroRow"), 26);
-  EXPECT_EQ(number(climbing2, "heroRow"), number(climbing, "heroRow") - 1);
-  EXPECT_EQ(number(climbing, "heroFrame") + number(climbing2, "heroFrame"), 22 + 23);  // the two climbing pictures
+  const Dump ladder(dir / "ladder.json"), climbing(dir / "climbing.json"), climbing2(dir / "climbing2.json");
+  EXPECT_EQ(ladder.number("heroCol"), 106);
+  EXPECT_GT(ladder.number("scrollX"), 80);  // the view followed him
+  EXPECT_LT(climbing.number("heroRow"), 26);
+  EXPECT_EQ(climbing2.number("heroRow"), climbing.number("heroRow") - 1);
+  EXPECT_EQ(climbing.number("heroFrame") + climbing2.number("heroFrame"), 22 + 23);  // the two climbing pictures
   EXPECT_TRUE(fs::exists(dir / "climbing.png"));
-  fs::remove_all(dir);
 }
 
 TEST(PlayAsUser, TheSameKeysReplayedGiveTheSameDumpsAndScreens) {
   std::map<std::string, std::string> first;
   for (int run = 0; run < 2; ++run) {
-    const fs::path dir = freshData("again" + std::to_string(run));
+    const TempFolder dir("run" + std::to_string(run));
+    copyData(dir);
     ASSERT_EQ(play(dir, kWalkJumpClimb), 0);
     for (const char* file : {"walked.json", "bumped.json", "ladder.json", "climbing2.json", "climbing.png"}) {
-      std::string bytes = readAll(dir / file);
-      bytes = std::regex_replace(bytes, std::regex(dir.string()), "DIR");  // the directory differs
+      std::string bytes = lqtest::readAll(dir / file);
+      bytes = std::regex_replace(bytes, std::regex(dir.path().string()), "DIR");  // the directory differs
       ASSERT_FALSE(bytes.empty()) << file;
       if (run == 0)
         first[file] = bytes;
       else
         EXPECT_TRUE(bytes == first[file]) << file << " differs";
     }
-    fs::remove_all(dir);
   }
 }
 

@@ -1,8 +1,5 @@
 #include "episode_data.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -10,6 +7,7 @@
 
 #include "kits/graphics/library_writer.h"
 #include "kits/graphics/pcx_encode.h"
+#include "support/built_game.h"
 
 namespace {
 
@@ -42,8 +40,7 @@ void writeLibraryFile(const std::string& path, const std::vector<gfx::LibraryMem
 
 // A file of the data build into the directory.
 void copyBuilt(const std::string& directory, const std::string& prefix, const std::string& name) {
-  const char* build = std::getenv("LQ_BUILD_DIR");
-  std::filesystem::copy_file(std::string(build ? build : ".") + "/data/" + prefix + "/" + name, directory + "/" + name,
+  std::filesystem::copy_file(lqtest::builtData(prefix) / name, directory + "/" + name,
                              std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -56,15 +53,6 @@ std::vector<int> levelPictures(const std::string& path) {
 }
 
 }  // namespace
-
-std::string makeTestDirectory(const std::string& name) {
-  const char* base = std::getenv("TEST_TMPDIR");
-  std::filesystem::path dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                              ("lq_shell_" + std::to_string(::getpid()) + "_" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
 
 void writeEpisodeData(const std::string& directory, const std::string& prefix, EpisodeDataOptions options) {
   if (options.song) copyBuilt(directory, prefix, prefix + ".4");

@@ -17,6 +17,4 @@ struct EpisodeDataOptions {
   bool level = true;        // the first level, the words and their pictures (the data build's), which start-up loads
 };
 
-// A fresh directory under the test's temporary folder.
-std::string makeTestDirectory(const std::string& name);
 void writeEpisodeData(const std::string& directory, const std::string& prefix, EpisodeDataOptions options = {});

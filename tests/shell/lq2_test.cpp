@@ -9,7 +9,8 @@ TEST_F(ProgramTest, Lq2NamesItsOwnLibraries) {
   writeEpisodeData(directory, "lq2", {false, false, true});
   host.pressAt(5.0, "Return");
   ASSERT_EQ(run({}), 0);
-  EXPECT_EQ(output, "Cannot find the library file.  Please re-install program.lq2.1lq2.2\nPress any key\n" +
+  EXPECT_EQ(output, "Cannot find lq2.1 in " + directory +
+                        "\nCannot find the library file.  Please re-install program.lq2.1lq2.2\nPress any key\n" +
                         noticeForTerminal(episode().notice, false));
 }
 

@@ -18,7 +18,9 @@ void ProgramTest::SetUp() {
   resetProgram();
   gfx::resetGraphicsKit();
   pc::setExitHook(throwExit);
-  directory = makeTestDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  folder.reset();  // a test that sets up again gets the same folder afresh
+  folder = std::make_unique<lqtest::TempFolder>();
+  directory = folder->path().string();
   pc::setDosCurrentDirectory(directory);
   shown.clear();
   host.closeAt = 900 * pc::kPitHz;  // a run that waits for keys nobody types still ends
@@ -44,6 +46,7 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() {
   pc::setExitHook(nullptr);
   host.onWait = nullptr;
+  folder.reset();
 }
 
 int ProgramTest::run(const std::vector<std::string>& words) {

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "devices/capture_host.h"
 #include "episode_data.h"
+#include "support/temp_folder.h"
 
 struct ProgramExit {
   int code;
@@ -49,6 +51,7 @@ class ProgramTest : public ::testing::Test {
   void newPlayerAt(double seconds, const std::string& name = "Ann");
 
   CaptureHost host;
+  std::unique_ptr<lqtest::TempFolder> folder;  // the program's current directory, removed after the test
   std::string directory;
   std::string output;  // standard output
   std::vector<Shown> shown;

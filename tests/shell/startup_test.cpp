@@ -168,8 +168,9 @@ TEST_F(ProgramTest, AMissingLibraryIsNamedThenTheNoticeAfterAKey) {
     writeEpisodeData(directory, "lq3", c.data);
     host.pressAt(20.0, "Return");
     ASSERT_EQ(run({}), 0);
-    EXPECT_EQ(output,
-              "Cannot find the library file.  Please re-install program.lq3.1lq3.2\nPress any key\n" + plainNotice());
+    EXPECT_EQ(output, "Cannot find lq3.1 in " + directory +
+                          "\nCannot find the library file.  Please re-install program.lq3.1lq3.2\nPress any key\n" +
+                          plainNotice());
     EXPECT_GE(exitSeconds(), 20.0);  // the message waited for the key
     EXPECT_TRUE(noticeOnTextScreen());
   }

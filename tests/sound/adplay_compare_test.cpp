@@ -14,6 +14,7 @@
 #include "audio_probe.h"
 #include "kits/sound/fm_card.h"
 #include "song_writer.h"
+#include "support/built_game.h"
 
 namespace {
 
@@ -99,10 +100,8 @@ TEST(AgainstAdplay, NoteOnsetsAgreeWithinOneTick) {
 // The episodes' own songs overlap their notes, so their timing is compared
 // by where the two renderings grow suddenly louder.
 TEST(AgainstAdplay, TheEpisodeSongsKeepTheSameTime) {
-  const char* build = std::getenv("LQ_BUILD_DIR");
-  ASSERT_NE(build, nullptr);
   for (const char* name : {"lq3/lq3.4", "lq2/lq2.4"}) {
-    const std::string path = std::string(build) + "/data/" + name;
+    const std::string path = (lqtest::buildDir() / "data" / name).string();
     const auto image = readFile(path);
     ASSERT_FALSE(image.empty()) << path;
     const auto theirs = onsetStrength(adplayRender(path, tempPath("lq_song.wav")));

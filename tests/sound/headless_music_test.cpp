@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "audio_probe.h"
@@ -15,6 +14,7 @@
 #include "platform/ports.h"
 #include "platform/wait.h"
 #include "song_writer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -33,9 +33,8 @@ void setTimerDivisor(uint16_t divisor) {
 }
 
 TEST(HeadlessMusic, TheAudioFileHasTheMelodyAtItsTimes) {
-  char pattern[] = "/tmp/lq-music-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+  const lqtest::TempFolder folder;
+  const std::string dir = folder.path().string();
   TestSong song;
   const uint8_t keys[] = {60, 67, 64, 72};
   for (uint32_t i = 0; i < 4; ++i) song.notes.push_back({i * 30, 24, keys[i]});
@@ -75,7 +74,6 @@ TEST(HeadlessMusic, TheAudioFileHasTheMelodyAtItsTimes) {
     EXPECT_NEAR(double(starts[i]), 0.25 * i * 48000, double(kSamplesPerTick)) << "note " << i;
     EXPECT_NEAR(frequency(heard, starts[i] + 480, 4800), keyFrequency(keys[i]), keyFrequency(keys[i]) * 0.01);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

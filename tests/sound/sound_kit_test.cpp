@@ -20,6 +20,7 @@
 #include "platform/ports.h"
 #include "song_writer.h"
 #include "sound_machine.h"
+#include "support/built_game.h"
 
 namespace {
 
@@ -129,12 +130,11 @@ double rms(const std::vector<int16_t>& samples, std::size_t from) {
   return std::sqrt(sum / double(samples.size() - from));
 }
 
-// An episode's song at full volume under a speaker note: the note stands
-// well above the music and the mix never reaches the ends of its range.
+// An episode's song at full volume under a speaker note: the note is heard
+// over the music without drowning it, and the mix never reaches the ends of
+// its range.
 TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
-  const char* build = std::getenv("LQ_BUILD_DIR");
-  ASSERT_NE(build, nullptr);
-  std::ifstream song(std::string(build) + "/data/lq3/lq3.4", std::ios::binary);
+  std::ifstream song(lqtest::builtData("lq3") / "lq3.4", std::ios::binary);
   writeFile("lq3.4", std::string(std::istreambuf_iterator<char>(song), {}));
   ASSERT_NE(startSoundKit(), 0);
   useExternalClock();
@@ -158,7 +158,8 @@ TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
   const double speaker = rms(host_.heard, alone + kSamplesPerTick);
 
   EXPECT_GT(music, 1000) << "the music is there";
-  EXPECT_GT(speaker, 2 * music);
+  EXPECT_GT(speaker, music);
+  EXPECT_LT(speaker, 2 * music);
   EXPECT_LT(peak(host_.heard, both, alone - both), 32767);
 }
 

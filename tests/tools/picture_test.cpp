@@ -162,6 +162,21 @@ TEST(SheetComposer, PlacesPicturesAtTheirRectangles) {
   refuses("place a.txt 319 0 320 2\n", 1, 19, "x2 320 is outside 319 to 319");
   refuses("place s.sheet 0 0 319 199\n", 1, 7, "a sheet cannot place another sheet");
   refuses("place a.txt 0 0 1 2\nbackground 1\n", 2, 1, "\"background\" comes once, before the pictures");
+  refuses("recolour 4\n", 1, 1, "\"recolour\" takes a colour and the colour to draw it in");
+  refuses("recolour 4 16\n", 1, 12, "a colour 16 is outside 0 to 15");
+}
+
+// One set of tiles serves several looks: a colour of every picture placed
+// after "recolour" is drawn in another, until it is set back.
+TEST(SheetComposer, RecoloursThePicturesPlacedAfterIt) {
+  TempFolder folder;
+  tools::writeTextFile(folder / "a.txt", "colour x 4\ncolour y 5\npixels\nxy\n");
+  tools::writeTextFile(folder / "s.sheet",
+                       "place a.txt 0 0 1 0\nrecolour 4 1\nplace a.txt 0 1 1 1\nrecolour 4 4\nplace a.txt 0 2 1 2\n");
+  const IndexedPicture sheet = tools::loadPicture(folder / "s.sheet");
+  const std::vector<std::array<int, 2>> rows{{4, 5}, {1, 5}, {4, 5}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(sheet.at(x, y), rows[y][x]) << x << "," << y;
 }
 
 }  // namespace

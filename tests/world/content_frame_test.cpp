@@ -11,6 +11,7 @@
 #include "render_fixture.h"
 #include "sequences_fixture.h"
 #include "shell/resident.h"
+#include "support/built_game.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
 #include "world/render_state.h"
@@ -21,9 +22,7 @@ class ContentFrameTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    const char* build = std::getenv("LQ_BUILD_DIR");
-    ASSERT_NE(build, nullptr) << "LQ_BUILD_DIR names the build tree (ctest sets it)";
-    const std::filesystem::path data = std::filesystem::path(build) / "data" / "lq3";
+    const std::filesystem::path data = lqtest::builtData("lq3");
     for (const char* name : {"lq3.1", "lq3.S0"})
       std::filesystem::copy_file(data / name, std::filesystem::path(directory) / name,
                                  std::filesystem::copy_options::overwrite_existing);

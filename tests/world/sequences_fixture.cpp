@@ -13,6 +13,7 @@
 #include "platform/headless/png_file.h"
 #include "platform/wait.h"
 #include "shell/entry.h"
+#include "support/built_game.h"
 
 void SequenceTest::SetUp() {
   powerOn(host);
@@ -40,8 +41,7 @@ void settle() {
 }
 
 void keepScreen(const std::string& moment) {
-  const char* build = std::getenv("LQ_BUILD_DIR");
-  const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "shots" / "world";
+  const std::filesystem::path folder = lqtest::buildDir() / "shots" / "world";
   std::filesystem::create_directories(folder);
   const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   pc::Screenshot shot;

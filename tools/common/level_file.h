@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "levels/level_grids.h"
+#include "levels/level_tables.h"
+
 namespace tools {
 
 struct Spot {
@@ -23,19 +26,19 @@ struct FallerSpot {
   bool operator==(const FallerSpot&) const = default;
 };
 
-// Limits of the game's tables and of the grids it allocates.
-inline constexpr int kMaxMurkles = 10;
-inline constexpr int kMinMurkles = 3;
-inline constexpr int kMaxFallers = 10;
-inline constexpr int kMaxBuckets = 10;
-inline constexpr int kMaxBooks = 150;
-inline constexpr int kMaxBooksAndBuckets = 126;
-inline constexpr int kMaxAnimated = 100;
-inline constexpr int kMaxFront = 100;
-inline constexpr int kMinWidth = 19, kMaxWidth = 111;   // tiles
-inline constexpr int kMinHeight = 10, kMaxHeight = 50;  // tiles
-inline constexpr int kFrames = 7;
-inline constexpr int kLetterSpots = 7;
+// Limits of the game's tables and of the grids it allocates, as the game's loader has them.
+inline constexpr int kMaxMurkles = ::kMaxMurkles;
+inline constexpr int kMinMurkles = 3;  // the most that Medium starts
+inline constexpr int kMaxFallers = ::kMaxFallers;
+inline constexpr int kMaxBuckets = ::kMaxBuckets;
+inline constexpr int kMaxBooks = ::kMaxBooks;
+inline constexpr int kMaxBooksAndBuckets = ::kMaxBooksAndBuckets;
+inline constexpr int kMaxAnimated = ::kMaxAnimatedTiles;
+inline constexpr int kMaxFront = ::kMaxFrontTiles;
+inline constexpr int kMinWidth = kMinLevelWidth, kMaxWidth = kMaxLevelWidth;      // tiles
+inline constexpr int kMinHeight = kMinLevelHeight, kMaxHeight = kMaxLevelHeight;  // tiles
+inline constexpr int kFrames = kFrameCount;
+inline constexpr int kLetterSpots = kLetterSpotCount;
 inline constexpr std::uint8_t kNoTile = 255;
 inline constexpr std::uint8_t kEmptyCell = ' ';
 inline constexpr std::uint8_t kSolidCell = 's';

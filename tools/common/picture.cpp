@@ -72,13 +72,13 @@ RgbaPicture toRgba(const IndexedPicture& picture) {
   return result;
 }
 
-RgbaPicture overWhite(const RgbaPicture& picture) {
+RgbaPicture overGround(const RgbaPicture& picture, const Rgba& ground) {
   RgbaPicture result = picture;
   for (Rgba& pixel : result.pixels) {
-    auto blend = [&](std::uint8_t c) {
-      return static_cast<std::uint8_t>((c * pixel.a + 255 * (255 - pixel.a) + 127) / 255);
+    auto blend = [&](std::uint8_t c, std::uint8_t g) {
+      return static_cast<std::uint8_t>((c * pixel.a + g * (255 - pixel.a) + 127) / 255);
     };
-    pixel = {blend(pixel.r), blend(pixel.g), blend(pixel.b), 255};
+    pixel = {blend(pixel.r, ground.r), blend(pixel.g, ground.g), blend(pixel.b, ground.b), 255};
   }
   return result;
 }
@@ -92,14 +92,13 @@ double overlap(int i, double from, double to) {
 
 }  // namespace
 
-RgbaPicture fitOnWhiteSquare(const RgbaPicture& picture, int box, int square) {
-  const RgbaPicture ground = overWhite(picture);
+RgbaPicture fitOnSquare(const RgbaPicture& picture, int box, int square, const Rgba& groundColour) {
+  const RgbaPicture ground = overGround(picture, groundColour);
   const double scale =
       std::min(1.0, std::min(static_cast<double>(box) / picture.width, static_cast<double>(box) / picture.height));
   const int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
   const int height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
-  RgbaPicture result{square, square,
-                     std::vector<Rgba>(static_cast<std::size_t>(square) * square, {255, 255, 255, 255})};
+  RgbaPicture result{square, square, std::vector<Rgba>(static_cast<std::size_t>(square) * square, groundColour)};
   const int left = (square - width) / 2, top = (square - height) / 2;
   const double stepX = static_cast<double>(picture.width) / width, stepY = static_cast<double>(picture.height) / height;
   for (int y = 0; y < height; ++y) {

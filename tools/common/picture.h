@@ -44,11 +44,16 @@ int nearestEgaColour(const Rgba& colour);
 IndexedPicture toEgaColours(const RgbaPicture& picture, bool nearest, const std::string& what);
 RgbaPicture toRgba(const IndexedPicture& picture);
 
-// Puts colour over white: the ground of word pictures.
-RgbaPicture overWhite(const RgbaPicture& picture);
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+
+// Puts colour over an opaque ground, white for most word pictures.
+RgbaPicture overGround(const RgbaPicture& picture, const Rgba& ground);
 
 // Scales down by area averaging to fit inside `box` x `box`, keeping the
-// shape, and centres the result on a white `square` x `square` picture.
-RgbaPicture fitOnWhiteSquare(const RgbaPicture& picture, int box, int square);
+// shape, and centres the result on a `square` x `square` picture of the ground.
+RgbaPicture fitOnSquare(const RgbaPicture& picture, int box, int square, const Rgba& ground);
+inline RgbaPicture fitOnWhiteSquare(const RgbaPicture& picture, int box, int square) {
+  return fitOnSquare(picture, box, square, kWhite);
+}
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #include "picture_source.h"
 
+#include <array>
 #include <filesystem>
 
 #include "pcx_picture.h"
@@ -44,6 +45,8 @@ IndexedPicture parseSheet(const std::string& file, std::string_view text) {
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   IndexedPicture sheet(kSheetWidth, kSheetHeight);
   bool placed = false, background = false;
+  std::array<std::uint8_t, 16> drawnAs{};  // the colour each colour of a placed picture is drawn in
+  for (std::size_t c = 0; c < drawnAs.size(); ++c) drawnAs[c] = static_cast<std::uint8_t>(c);
   for (const SourceLine& line : readSourceLines(file, text)) {
     const std::vector<Word>& words = line.words;
     if (words.empty()) continue;
@@ -52,6 +55,11 @@ IndexedPicture parseSheet(const std::string& file, std::string_view text) {
       if (words.size() != 2) throw SourceError(words[0].place, "\"background\" takes a colour 0-15");
       sheet.pixels.assign(sheet.pixels.size(), static_cast<std::uint8_t>(parseNumber(words[1], 0, 15, "a colour")));
       background = true;
+    } else if (words[0].text == "recolour") {
+      if (words.size() != 3)
+        throw SourceError(words[0].place, "\"recolour\" takes a colour and the colour to draw it in");
+      const auto from = parseNumber(words[1], 0, 15, "a colour");
+      drawnAs[from] = static_cast<std::uint8_t>(parseNumber(words[2], 0, 15, "a colour"));
     } else if (words[0].text == "place") {
       if (words.size() != 6) throw SourceError(words[0].place, "\"place\" takes a file and X1 Y1 X2 Y2");
       const int x1 = static_cast<int>(parseNumber(words[2], 0, kSheetWidth - 1, "x1"));
@@ -65,10 +73,11 @@ IndexedPicture parseSheet(const std::string& file, std::string_view text) {
                                               std::to_string(picture.height) + "; the rectangle is " +
                                               std::to_string(x2 - x1 + 1) + "x" + std::to_string(y2 - y1 + 1));
       for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) sheet.at(x1 + x, y1 + y) = picture.at(x, y);
+        for (int x = 0; x < picture.width; ++x) sheet.at(x1 + x, y1 + y) = drawnAs[picture.at(x, y) & 15];
       placed = true;
     } else {
-      throw SourceError(words[0].place, "expected \"background\" or \"place\", not \"" + words[0].text + "\"");
+      throw SourceError(words[0].place,
+                        "expected \"background\", \"recolour\" or \"place\", not \"" + words[0].text + "\"");
     }
   }
   return sheet;

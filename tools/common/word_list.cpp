@@ -5,6 +5,7 @@
 
 #include "emoji.h"
 #include "library_file.h"
+#include "look_alike.h"
 #include "pcx_picture.h"
 #include "picture.h"
 #include "png_file.h"
@@ -14,73 +15,22 @@ namespace tools {
 
 namespace {
 
-// The code points of UTF-8 text; empty when it is not UTF-8.
-std::vector<std::uint32_t> codePoints(std::string_view text) {
-  std::vector<std::uint32_t> points;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return {};
-    std::uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next >> 6) != 2) return {};
-      point = point << 6 | (next & 0x3F);
-    }
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
-
-WordPicture parsePicture(const Word& word) {
-  WordPicture picture{"", 0, word.place};
-  const std::string& text = word.text;
-  if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0) {
-    picture.png = text;
-    return picture;
-  }
-  std::vector<std::uint32_t> points;
-  if (text.rfind("U+", 0) == 0) {
-    for (std::size_t start = 2; start <= text.size();) {
-      std::size_t end = text.find("+U+", start);
-      std::string hex = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      std::size_t used = 0;
-      unsigned long value = 0;
-      try {
-        value = std::stoul(hex, &used, 16);
-      } catch (const std::exception&) {
-        used = 0;
+// A level takes seven words in a row from anywhere in the list (the list
+// starts again after a skip of a few words), so no word may look like one
+// of the six before it.
+void refuseLookAlikes(const std::vector<WordEntry>& entries, const std::vector<std::vector<IndexedPicture>>& drawn) {
+  constexpr std::size_t kLevelWords = 7;
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    for (std::size_t j = i >= kLevelWords - 1 ? i - (kLevelWords - 1) : 0; j < i; ++j) {
+      for (const IndexedPicture& mine : drawn[i]) {
+        for (const IndexedPicture& theirs : drawn[j]) {
+          if (pictureDifference(mine, theirs) >= kTooAlike) continue;
+          throw SourceError(entries[i].place, "\"" + entries[i].word + "\" looks too like \"" + entries[j].word +
+                                                  "\" (line " + std::to_string(entries[j].place.line) +
+                                                  ") to be in one level with it");
+        }
       }
-      if (used == 0 || used != hex.size() || value > 0x10FFFF)
-        throw SourceError(word.place, "\"" + text + "\" is not a code point such as U+1F431");
-      points.push_back(static_cast<std::uint32_t>(value));
-      if (end == std::string::npos) break;
-      start = end + 3;
     }
-  } else {
-    points = codePoints(text);
-  }
-  // An emoji presentation selector after the character changes nothing here.
-  if (points.size() == 2 && points[1] == 0xFE0F) points.pop_back();
-  if (points.size() != 1 || points[0] < 0x80)
-    throw SourceError(word.place, "a picture is a .png file or one emoji, not \"" + text + "\"");
-  picture.codePoint = points[0];
-  return picture;
-}
-
-IndexedPicture drawPicture(const WordPicture& picture, const std::filesystem::path& folder, const EmojiFont& font) {
-  try {
-    if (!picture.png.empty()) {
-      const std::string path = (folder / picture.png).string();
-      if (!std::filesystem::exists(path)) throw ToolError(path + ": the picture is missing");
-      return toEgaColours(fitOnWhiteSquare(readPng(path), kWordPictureSide, kWordPictureSide), true, path);
-    }
-    return toEgaColours(fitOnWhiteSquare(font.draw(picture.codePoint), kEmojiBox, kWordPictureSide), true, "emoji");
-  } catch (const SourceError&) {
-    throw;
-  } catch (const ToolError& error) {
-    throw SourceError(picture.place, error.what());
   }
 }
 
@@ -106,7 +56,7 @@ std::vector<WordEntry> parseWordList(const std::string& file, std::string_view t
     if (words.size() == 1) throw SourceError(word.place, "\"" + word.text + "\" has no pictures");
     if (words.size() > 3) throw SourceError(words[3].place, "a word has at most two pictures");
     WordEntry entry{word.text, {}, word.place};
-    for (std::size_t i = 1; i < words.size(); ++i) entry.pictures.push_back(parsePicture(words[i]));
+    for (std::size_t i = 1; i < words.size(); ++i) entry.pictures.push_back(parseWordPicture(words[i]));
     entries.push_back(entry);
   }
   if (entries.size() < static_cast<std::size_t>(kMinWords))
@@ -119,15 +69,21 @@ BuiltWords buildWords(const std::string& file, std::string_view text, const std:
   const std::vector<WordEntry> entries = parseWordList(file, text);
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   const EmojiFont font;
+  std::vector<std::vector<IndexedPicture>> drawn;
+  for (const WordEntry& entry : entries) {
+    drawn.emplace_back();
+    for (const WordPicture& picture : entry.pictures) drawn.back().push_back(drawWordPicture(picture, folder, font));
+  }
+  refuseLookAlikes(entries, drawn);
   BuiltWords built;
   std::vector<NamedBytes> members;
-  for (const WordEntry& entry : entries) {
-    built.wordsFile.insert(built.wordsFile.end(), entry.word.begin(), entry.word.end());
+  for (std::size_t w = 0; w < entries.size(); ++w) {
+    const std::string& word = entries[w].word;
+    built.wordsFile.insert(built.wordsFile.end(), word.begin(), word.end());
     built.wordsFile.push_back('\n');  // a separator after every word, the last one too
-    const std::string second = entry.word.substr(0, kMaxWordLetters) + "2";
-    for (std::size_t i = 0; i < entry.pictures.size(); ++i)
-      members.push_back({(i == 0 ? entry.word : second) + "." + suffix,
-                         encodePicturePcx(drawPicture(entry.pictures[i], folder, font))});
+    const std::string second = word.substr(0, kMaxWordLetters) + "2";
+    for (std::size_t i = 0; i < drawn[w].size(); ++i)
+      members.push_back({(i == 0 ? word : second) + "." + suffix, encodePicturePcx(drawn[w][i])});
   }
   std::uint16_t date = 0, time = 0;
   if (std::filesystem::exists(file)) dosStamp(file, date, time);

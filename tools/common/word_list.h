@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "source_error.h"
+#include "word_picture.h"
 
 namespace tools {
 
 inline constexpr int kMaxWordLetters = 7;
 inline constexpr int kMinWords = 16;
-inline constexpr int kWordPictureSide = 24;
-inline constexpr int kEmojiBox = 22;
-
-struct WordPicture {
-  std::string png;              // a picture drawn by hand, relative to the list; or
-  std::uint32_t codePoint = 0;  // an emoji
-  SourcePlace place;
-};
-
 struct WordEntry {
   std::string word;
   std::vector<WordPicture> pictures;  // one or two

@@ -1,7 +1,7 @@
 #include "level_reach.h"
 
-#include <deque>
-#include <set>
+#include <algorithm>
+#include <map>
 
 #include "devices/action_flags.h"
 #include "levels/level_grids.h"
@@ -64,26 +64,77 @@ void placeLevel(const tools::LevelFile& level) {
   exitRow = static_cast<int16_t>(level.exit.row);
 }
 
-std::vector<HeroSpot> reachableSpots(const tools::LevelFile& level) {
+HeroPaths heroPaths(const tools::LevelFile& level) {
   placeLevel(level);
   GameSettings.soundMode = 0;  // no effects to start
   celebrate = 0;
   // A first load stands him with his left edge on the start column and the
   // row under his feet one below the start row, in mid-fall.
-  const HeroSpot start{level.hero.column - 1, level.hero.row + 1, 16};
-  std::set<HeroSpot> seen{start};
-  std::deque<HeroSpot> queue{start};
-  while (!queue.empty()) {
-    const HeroSpot from = queue.front();
-    queue.pop_front();
+  HeroPaths paths;
+  std::map<HeroSpot, int> index{{HeroSpot{level.hero.column - 1, level.hero.row + 1, 16}, 0}};
+  paths.spots.push_back(index.begin()->first);
+  for (std::size_t from = 0; from < paths.spots.size(); ++from) {
+    paths.firstMove.push_back(static_cast<int>(paths.moves.size()));
+    const HeroSpot spot = paths.spots[from];
+    const std::size_t first = paths.moves.size();
     for (int keys = 0; keys < 16; ++keys) {
-      const HeroSpot next = step(from, keys);
-      if (inside(next) && seen.insert(next).second) queue.push_back(next);
+      const HeroSpot next = step(spot, keys);
+      if (!inside(next)) continue;
+      const auto [place, added] = index.try_emplace(next, static_cast<int>(paths.spots.size()));
+      if (added) paths.spots.push_back(next);
+      if (std::find(paths.moves.begin() + static_cast<std::ptrdiff_t>(first), paths.moves.end(), place->second) ==
+          paths.moves.end())
+        paths.moves.push_back(place->second);
     }
   }
+  paths.firstMove.push_back(static_cast<int>(paths.moves.size()));
   resetActionFlags();
-  return {seen.begin(), seen.end()};
+  return paths;
 }
+
+HeroPaths mergeAlikeSpots(const HeroPaths& paths) {
+  const std::size_t count = paths.spots.size();
+  std::vector<int> block(count);
+  std::map<std::vector<int>, int> blocks;
+  for (std::size_t i = 0; i < count; ++i)
+    block[i] =
+        blocks.try_emplace({paths.spots[i].column, paths.spots[i].row}, static_cast<int>(blocks.size())).first->second;
+  // Split blocks by where their moves lead until no block splits.
+  for (std::size_t before = 0; before != blocks.size();) {
+    before = blocks.size();
+    blocks.clear();
+    std::vector<int> next(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::vector<int> signature{block[i]};
+      for (int m = paths.firstMove[i]; m < paths.firstMove[i + 1]; ++m) signature.push_back(block[paths.moves[m]]);
+      std::sort(signature.begin() + 1, signature.end());
+      signature.erase(std::unique(signature.begin() + 1, signature.end()), signature.end());
+      next[i] = blocks.try_emplace(std::move(signature), static_cast<int>(blocks.size())).first->second;
+    }
+    block.swap(next);
+  }
+  // Block numbers follow the first spot of each, so the start stays spot 0.
+  HeroPaths merged;
+  std::vector<int> first(blocks.size(), -1);
+  for (std::size_t i = 0; i < count; ++i)
+    if (first[block[i]] < 0) {
+      first[block[i]] = static_cast<int>(merged.spots.size());
+      merged.spots.push_back(paths.spots[i]);
+    }
+  for (std::size_t b = 0, i = 0; b < merged.spots.size(); ++b) {
+    while (first[block[i]] != static_cast<int>(b)) ++i;
+    merged.firstMove.push_back(static_cast<int>(merged.moves.size()));
+    std::vector<int> targets;
+    for (int m = paths.firstMove[i]; m < paths.firstMove[i + 1]; ++m) targets.push_back(first[block[paths.moves[m]]]);
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    merged.moves.insert(merged.moves.end(), targets.begin(), targets.end());
+  }
+  merged.firstMove.push_back(static_cast<int>(merged.moves.size()));
+  return merged;
+}
+
+std::vector<HeroSpot> reachableSpots(const tools::LevelFile& level) { return heroPaths(level).spots; }
 
 Reach findReach(const tools::LevelFile& level) {
   const std::vector<HeroSpot> spots = reachableSpots(level);

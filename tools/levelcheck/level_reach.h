@@ -26,7 +26,20 @@ struct Reach {
 // The level's cells and size where the game reads them; the rest of the grid empty.
 void placeLevel(const tools::LevelFile& level);
 
-// Every position reachable from the start; falls out of the level are left out.
+// Every position reachable from the start, and the positions one frame away
+// from each: spot i leads to moves[firstMove[i]] .. moves[firstMove[i + 1] - 1].
+// Falls out of the level are left out. Spot 0 is the start.
+struct HeroPaths {
+  std::vector<HeroSpot> spots;
+  std::vector<int> firstMove, moves;
+};
+HeroPaths heroPaths(const tools::LevelFile& level);
+
+// The same paths with alike spots made one: spots in the same cell whose
+// moves lead to alike spots (standing on the floor, the frames since a jump
+// make no difference). Touches and distances stay as they were.
+HeroPaths mergeAlikeSpots(const HeroPaths& paths);
+
 std::vector<HeroSpot> reachableSpots(const tools::LevelFile& level);
 
 Reach findReach(const tools::LevelFile& level);

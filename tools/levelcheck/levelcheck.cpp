@@ -1,12 +1,14 @@
 // levelcheck [--quiet] LEVELFILE...: whether the hero can touch every frame,
-// letter spot, book and bucket of each level, and stand in its exit. Exits 1
-// when a frame or the exit is out of reach (items out of reach are warnings),
-// 2 when a file cannot be read. --quiet prints only what is out of reach, as
+// letter spot, book and bucket of each level and stand in its exit, and
+// whether he can win it under every deal of its words. Exits 1 when a frame
+// or the exit is out of reach or a deal cannot be won (items out of reach are
+// warnings), 2 when a file cannot be read. --quiet prints only the faults, as
 // the data build wants it.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "level_deals.h"
 #include "level_file.h"
 #include "level_reach.h"
 #include "source_error.h"
@@ -17,6 +19,42 @@ namespace {
 const char* verdict(bool reached) { return reached ? "reached" : "out of reach"; }
 
 bool quiet = false;
+
+std::string frameList(const std::vector<int>& frames) {
+  std::string list;
+  for (int frame : frames) list += (list.empty() ? "" : ", ") + std::to_string(frame);
+  return list;
+}
+
+// One line a deal: the frames of its shortest win, or the words that never met their pictures.
+bool reportDeals(const std::string& name, const tools::LevelFile& level) {
+  const levelcheck::HeroPaths paths = levelcheck::mergeAlikeSpots(levelcheck::heroPaths(level));
+  bool all = true;
+  for (const levelcheck::Deal& deal : levelcheck::everyDeal()) {
+    const levelcheck::DealProof proof = levelcheck::proveDeal(level, paths, deal);
+    if (proof.won()) {
+      if (!quiet) std::printf("%s: %s won in %d frames\n", name.c_str(), deal.name().c_str(), proof.frames);
+      continue;
+    }
+    all = false;
+    std::vector<int> words, pictures;
+    for (int frame = 0; frame < 7; ++frame)
+      if (!proof.matched[frame]) {
+        words.push_back(frame);
+        pictures.push_back((frame + deal.offset()) % 7);
+      }
+    if (words.empty()) {
+      std::printf("%s: error: %s cannot be won: the exit is out of reach after the seventh match\n", name.c_str(),
+                  deal.name().c_str());
+      continue;
+    }
+    std::printf(
+        "%s: error: %s cannot be won: at most %d of 7 words matched; the words of frames %s never reach their "
+        "pictures in frames %s without touching another frame\n",
+        name.c_str(), deal.name().c_str(), proof.mostMatched, frameList(words).c_str(), frameList(pictures).c_str());
+  }
+  return all;
+}
 
 // One line an item; true when every frame and the exit can be reached.
 bool report(const std::string& name, const tools::LevelFile& level) {
@@ -64,7 +102,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", error.what());
       return 2;
     }
-    if (!report(argv[i], level)) result = 1;
+    const bool reached = report(argv[i], level);
+    if (!(reached && reportDeals(argv[i], level))) result = 1;
   }
   return result;
 }

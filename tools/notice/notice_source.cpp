@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/cp437.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -13,21 +13,6 @@ const std::map<std::string, int> kColourNames = {
     {"brown", 6},     {"lightgray", 7},     {"darkgray", 8}, {"lightblue", 9}, {"lightgreen", 10}, {"lightcyan", 11},
     {"lightred", 12}, {"lightmagenta", 13}, {"yellow", 14},  {"white", 15},
 };
-
-// Decodes one UTF-8 sequence at `i`; false when it is broken.
-bool nextCodePoint(const std::string& text, std::size_t& i, char32_t& c) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char b = byte(i);
-  int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-  if (extra < 0 || i + extra >= text.size()) return false;
-  c = extra == 0 ? b : b & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return false;
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  i += extra + 1;
-  return true;
-}
 
 // "colour K = fore on back [blinking]" -> key and attribute.
 bool parseColour(const std::string& line, char& key, uint8_t& attribute, std::string& why) {
@@ -68,7 +53,7 @@ bool parseRow(const std::string& line, const std::map<char, uint8_t>& keys, uint
     }
     char32_t c;
     uint8_t character;
-    if (!nextCodePoint(line, i, c) || !cp437FromCodePoint(c, character)) {
+    if (!pc::nextCodePoint(line, i, c) || !pc::cp437FromCodePoint(c, character)) {
       why = "a character the text screen does not have";
       return false;
     }

@@ -27,7 +27,12 @@ int setActivePage(int page);
 int showPage(int page);
 int shownPage();
 
-// Pictures (libraries are opened with openLibrary, library_handle.h).
+// Pictures (libraries are opened with openLibrary, library_handle.h). A
+// picture that is not there gives kPictureMissing; one that is there but
+// does not decode (short, or its data not ending with its last line) gives
+// kPictureDamaged, and what was decoded before the damage stays drawn.
+constexpr int kPictureMissing = 1;
+constexpr int kPictureDamaged = 2;
 int showLibraryPicture(LibraryHandle& library, const char* member, int x, int y, int page);
 int showPictureFile(const char* file, int x, int y, int page);
 // The buffer takes the picture's size.

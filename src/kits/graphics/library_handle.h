@@ -35,14 +35,15 @@ struct LibraryMemberInfo {
 };
 
 // Opens the library in `name` for reading: 0 on success; non-zero when the
-// mode is not 1, the name is too long, the file cannot be opened or read or
-// its signature is wrong. A window buffer holds size div 26 entries; without
-// one (or one too small for an entry) the handle's own 6-entry window is used.
+// mode is not 1, the name is too long, the file cannot be opened or read,
+// its signature is wrong or a member reaches past the end of the file. A window buffer holds size div 26 entries;
+// without one (or one too small for an entry) the handle's own 6-entry window is used.
 int openLibrary(int mode, const char* name, LibraryHandle& handle, uint8_t* window, int windowSize);
 void closeLibrary(LibraryHandle& handle);
 
 // Finds a member by name; non-zero when it is not there or the directory
-// cannot be read.
+// cannot be read (kDirectoryUnreadable).
+constexpr int kDirectoryUnreadable = 2;
 int findMember(LibraryHandle& handle, const char* name, LibraryMemberInfo& member);
 
 }  // namespace gfx

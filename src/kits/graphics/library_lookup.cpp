@@ -24,6 +24,23 @@ bool loadWindow(LibraryHandle& handle, int first) {
   return true;
 }
 
+// Every member must lie inside the file. A directory pointing past the end is
+// damage, refused when the library opens instead of drawn as noise later.
+// The directory is walked a window at a time, as lookups read it.
+bool membersInsideFile(LibraryHandle& handle) {
+  const long fileSize = pc::dosSeek(handle.file, 0, 2);
+  if (fileSize < 0) return false;
+  for (int first = 0; first < handle.count; first += handle.windowCapacity) {
+    if (!loadWindow(handle, first)) return false;
+    for (int i = 0; i < handle.windowEntries; ++i) {
+      const uint8_t* entry = handle.windowMemory + i * kLibraryEntrySize;
+      const uint64_t end = uint64_t{readLong(entry + kEntryOffsetOffset)} + readLong(entry + kEntryLengthOffset);
+      if (end > static_cast<uint64_t>(fileSize)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void closeLibrary(LibraryHandle& handle) {
@@ -58,7 +75,7 @@ int openLibrary(int mode, const char* name, LibraryHandle& handle, uint8_t* wind
     return 4;
   }
   handle.count = header[kLibraryCountOffset] | header[kLibraryCountOffset + 1] << 8;
-  if (handle.count > 0 && !loadWindow(handle, 0)) {
+  if (handle.count > 0 && (!membersInsideFile(handle) || !loadWindow(handle, 0))) {
     closeLibrary(handle);
     return 5;
   }
@@ -69,12 +86,12 @@ int openLibrary(int mode, const char* name, LibraryHandle& handle, uint8_t* wind
 int findMember(LibraryHandle& handle, const char* name, LibraryMemberInfo& member) {
   if (handle.mode != kLibraryFileMode || name == nullptr || handle.count == 0) return 1;
   const MemberKey key = memberKey(name);
-  if ((handle.windowFirst != 0 || handle.windowEntries == 0) && !loadWindow(handle, 0)) return 2;
+  if ((handle.windowFirst != 0 || handle.windowEntries == 0) && !loadWindow(handle, 0)) return kDirectoryUnreadable;
   for (int index = 0; index < handle.count; ++index) {
     if (index >= handle.windowFirst + handle.windowEntries) {
       // Move the window on, keeping it full up to the last entry.
       const int start = std::min(index, std::max(handle.count - handle.windowCapacity, 0));
-      if (!loadWindow(handle, start)) return 2;
+      if (!loadWindow(handle, start)) return kDirectoryUnreadable;
     }
     const uint8_t* entry = handle.windowMemory + (index - handle.windowFirst) * kLibraryEntrySize;
     if (!keyMatches(key, entry + kEntryNameOffset)) continue;

@@ -49,6 +49,12 @@ class RunReader {
     }
     return true;
   }
+  // True when the data ended with the last line: no run reaching past it
+  // and no byte after it.
+  bool endedExactly() {
+    uint8_t byte = 0;
+    return runLeft_ == 0 && !stream_.next(byte);
+  }
 
  private:
   ByteStream& stream_;
@@ -78,7 +84,7 @@ int readPcxHeader(ByteStream& stream, PcxHeader& header) {
   return parsePcxHeader(bytes, header);
 }
 
-int decodePcxPixels(ByteStream& stream, const PcxHeader& header, const Surface& target, int x, int y) {
+int decodePcxPixels(ByteStream& stream, const PcxHeader& header, const Surface& target, int x, int y, PcxEnd end) {
   if (!target.valid() || !reasonable(x) || !reasonable(y)) return 1;
   std::array<uint8_t, 4 * kMaxPcxLineBytes> line;
   std::array<uint8_t, kMaxPcxSide + 8> pixels;
@@ -94,13 +100,14 @@ int decodePcxPixels(ByteStream& stream, const PcxHeader& header, const Surface& 
     assembleRow(header, line.data(), pixels.data());
     std::memcpy(target.row(targetRow) + x + firstColumn, pixels.data() + firstColumn, lastColumn - firstColumn + 1);
   }
+  if (end == PcxEnd::exact && !runs.endedExactly()) return 3;
   return 0;
 }
 
-int decodePcx(ByteStream& stream, const Surface& target, int x, int y) {
+int decodePcx(ByteStream& stream, const Surface& target, int x, int y, PcxEnd end) {
   PcxHeader header;
   if (const int result = readPcxHeader(stream, header)) return result;
-  return decodePcxPixels(stream, header, target, x, y);
+  return decodePcxPixels(stream, header, target, x, y, end);
 }
 
 }  // namespace gfx

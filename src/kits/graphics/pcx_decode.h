@@ -9,9 +9,16 @@
 namespace gfx {
 
 int readPcxHeader(ByteStream& stream, PcxHeader& header);
+
+// Whether the data must end with the picture's last line. The game's own
+// files always do; run-length data that runs on past it, or stops short, has
+// lost its step and would draw noise. Pictures from elsewhere may be padded.
+enum class PcxEnd { padded, exact };
+
 // The pixel data that follows the header.
-int decodePcxPixels(ByteStream& stream, const PcxHeader& header, const Surface& target, int x, int y);
+int decodePcxPixels(ByteStream& stream, const PcxHeader& header, const Surface& target, int x, int y,
+                    PcxEnd end = PcxEnd::padded);
 // Header and pixels together.
-int decodePcx(ByteStream& stream, const Surface& target, int x, int y);
+int decodePcx(ByteStream& stream, const Surface& target, int x, int y, PcxEnd end = PcxEnd::padded);
 
 }  // namespace gfx

@@ -19,29 +19,32 @@ int readThroughScratch(ByteSource& source, const PictureReader& read) {
   return read(stream);
 }
 
+int damagedUnlessZero(int result) { return result == 0 ? 0 : kPictureDamaged; }
+
 int readMember(LibraryHandle& library, const char* member, const PictureReader& read) {
   LibraryMemberInfo info;
-  if (findMember(library, member, info) != 0) return 1;
+  if (const int found = findMember(library, member, info))
+    return found == kDirectoryUnreadable ? kPictureDamaged : kPictureMissing;
   const long at = static_cast<long>(info.offset);
-  if (pc::dosSeek(library.file, at, 0) != at) return 2;
+  if (pc::dosSeek(library.file, at, 0) != at) return kPictureDamaged;
   // The member ends where its length says, so damage cannot read on into the next one.
   DosFileSource source(library.file, info.length);
-  return readThroughScratch(source, read);
+  return damagedUnlessZero(readThroughScratch(source, read));
 }
 
 int readFile(const char* file, const PictureReader& read) {
   const int handle = pc::dosOpen(file, pc::FileMode::read);
-  if (handle < 0) return 1;
+  if (handle < 0) return kPictureMissing;
   DosFileSource source(handle);
   const int result = readThroughScratch(source, read);
   pc::dosClose(handle);
-  return result;
+  return damagedUnlessZero(result);
 }
 
 PictureReader ontoPage(int page, int x, int y) {
   return [=](ByteStream& stream) {
     const Surface target = pageSurface(page);
-    return target.valid() ? decodePcx(stream, target, x, y) : 1;
+    return target.valid() ? decodePcx(stream, target, x, y, PcxEnd::exact) : 1;
   };
 }
 
@@ -50,7 +53,7 @@ PictureReader intoBuffer(KitBuffer& buffer) {
     PcxHeader header;
     if (const int result = readPcxHeader(stream, header)) return result;
     if (const int result = createBuffer(buffer, header.width, header.height)) return result;
-    return decodePcxPixels(stream, header, buffer.surface(), 0, 0);
+    return decodePcxPixels(stream, header, buffer.surface(), 0, 0, PcxEnd::exact);
   };
 }
 

@@ -17,6 +17,7 @@ class FmCard : public pc::AudioSource {
 
   // The samples of the register writes made so far.
   void render(int16_t* samples, std::size_t count) override;
+  void pass(std::size_t count) override { chip_.pass(count); }
 
   // The mono stream takes the mean of left and right.
   void setVolume(SoundChannel channel, int left, int right);

@@ -26,6 +26,11 @@ class FmChip : public Copl {
 
   // Mono samples at pc::kSampleRate.
   void render(int16_t* samples, std::size_t count);
+  // Nobody hears the next `count` samples. Nothing the program reads comes
+  // from the chip (it has no status port here, and the song moves with the
+  // timer ticks), so the emulator is not run; its voices simply sound on
+  // from where they were should anyone listen later.
+  void pass(std::size_t) {}
 
  private:
   void emit(int reg, int val) { opl_.write(reg, val); }

@@ -5,15 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/bios.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/headless/host_script.h"
 #include "platform/headless/png_file.h"
+#include "platform/headless/state_trace.h"
 #include "platform/headless/wav_file.h"
 #include "platform/inspect.h"
 #include "platform/machine.h"
@@ -29,8 +32,11 @@ constexpr int kFailedRunExitCode = 3;
 
 class HeadlessHost final : public Host {
  public:
-  HeadlessHost(std::vector<ScriptEvent> events, int64_t maxTicks, std::unique_ptr<WavFile> audio)
-      : events_(std::move(events)), maxTicks_(maxTicks), audio_(std::move(audio)) {}
+  HeadlessHost(std::vector<ScriptEvent> events, int64_t maxTicks, std::unique_ptr<WavFile> audio,
+               std::unique_ptr<StateTrace> trace)
+      : events_(std::move(events)), maxTicks_(maxTicks), audio_(std::move(audio)), trace_(std::move(trace)) {
+    if (trace_) watchInspectFrames([this] { trace_->frame(scriptTickAt(clock_)); });
+  }
   ~HeadlessHost() override { finish(); }
 
   // The virtual monitor is always there: shots look at it.
@@ -42,6 +48,7 @@ class HeadlessHost final : public Host {
   void playAudio(const int16_t* samples, std::size_t count) override {
     if (audio_) audio_->append(samples, count);
   }
+  bool consumesAudio() const override { return audio_ != nullptr; }
   // A run whose files could not all be written has failed, whatever the
   // program's own exit code says.
   void finish() override {
@@ -49,6 +56,11 @@ class HeadlessHost final : public Host {
       if (hostInstalled() && &host() == this) renderAudioUntil(machineTime());  // what sounded up to the end
       if (!audio_->finish()) outputFailed_ = true;
       audio_.reset();
+    }
+    if (trace_) {
+      watchInspectFrames({});
+      if (!trace_->finish()) outputFailed_ = true;
+      trace_.reset();
     }
     if (outputFailed_) {
       std::fflush(stdout);
@@ -67,6 +79,7 @@ class HeadlessHost final : public Host {
   bool maxTicksClosed_ = false;
   bool outputFailed_ = false;
   std::unique_ptr<WavFile> audio_;
+  std::unique_ptr<StateTrace> trace_;
   uint64_t clock_ = 0;
 };
 
@@ -92,8 +105,8 @@ void HeadlessHost::checkMaxTicks() {
     maxTicksClosed_ = true;
     requestClose();
   } else if (maxTicksClosed_ && clock_ >= scriptTickTime(maxTicks_ + kCloseGraceTicks)) {
-    std::fprintf(stderr, "still running %d s after --max-ticks closed it: stopped\n",
-                 static_cast<int>(kCloseGraceTicks / kScriptTicksPerSecond));
+    std::fprintf(stderr, "still running %d s after tick %lld closed it: stopped\n",
+                 static_cast<int>(kCloseGraceTicks / kScriptTicksPerSecond), static_cast<long long>(maxTicks_));
     dosExit(kFailedRunExitCode);
   }
 }
@@ -124,12 +137,19 @@ void HeadlessHost::run(const ScriptEvent& event) {
     }
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "script line %d: %s\n", event.line, error.c_str());
+    std::fprintf(stderr, "script line %d: %s\n", event.line, printableText(error).c_str());
     outputFailed_ = true;
   }
 }
 
+// A directory, a pipe or a device would read as an empty or endless script.
 bool readFile(const std::string& path, std::string& text, std::string& error) {
+  std::error_code failed;
+  const std::filesystem::file_status status = std::filesystem::status(path, failed);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "the script " + path + " is not a regular file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read the script " + path + ": " + std::strerror(errno);
@@ -158,9 +178,15 @@ std::unique_ptr<Host> makeHeadlessHost(const HostOptions& options, std::string& 
     audio = std::make_unique<WavFile>();
     if (!audio->open(options.audioOut, error)) return nullptr;
   }
+  std::unique_ptr<StateTrace> trace;
+  if (!options.traceFile.empty()) {
+    trace = std::make_unique<StateTrace>();
+    if (!trace->open(options.traceFile, error)) return nullptr;
+  }
   biosSetPowerOnTime(kHeadlessStartHour, 0, 0);
   if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
-  return std::make_unique<HeadlessHost>(std::move(events), options.maxTicks, std::move(audio));
+  const int64_t maxTicks = options.maxTicks >= 0 ? options.maxTicks : kDefaultMaxTicks;
+  return std::make_unique<HeadlessHost>(std::move(events), maxTicks, std::move(audio), std::move(trace));
 }
 
 }  // namespace pc

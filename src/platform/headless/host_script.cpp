@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/code_page.h"
 #include "platform/ports.h"
 
 namespace pc {
@@ -26,6 +27,14 @@ std::string_view firstWord(std::string_view text, std::string_view& rest) {
   std::string_view word = text.substr(0, end);
   rest = end == std::string_view::npos ? std::string_view{} : trim(text.substr(end));
   return word;
+}
+
+// The character starting at `i`, all its bytes when it is whole UTF-8.
+std::string_view wholeCharacter(std::string_view text, std::size_t i) {
+  std::size_t end = i;
+  char32_t ignored = 0;
+  if (!nextCodePoint(text, end, ignored)) end = i + 1;
+  return text.substr(i, end - i);
 }
 
 class LineParser {
@@ -76,9 +85,10 @@ class LineParser {
   std::string parseType(int64_t tick, std::string_view text) {
     if (text.empty()) return "'type' needs text";
     for (std::size_t i = 0; i < text.size(); ++i) {
-      char c = text[i];
-      const KeyInfo* key = c == ' ' ? findKeyByName("Space") : findKeyByName(std::string_view(&text[i], 1));
-      if (!key) return "cannot type '" + std::string(1, c) + "' (letters, digits, space and unshifted marks only)";
+      const KeyInfo* key = text[i] == ' ' ? findKeyByName("Space") : findKeyByName(text.substr(i, 1));
+      if (!key)
+        return "cannot type '" + std::string(wholeCharacter(text, i)) +
+               "' (letters, digits, space and unshifted marks only)";
       int64_t at = tick + 2 * static_cast<int64_t>(i);
       add(at, ScriptEvent::Kind::press, key);
       add(at + 1, ScriptEvent::Kind::release, key);
@@ -121,7 +131,7 @@ bool parseHostScript(const std::string& text, std::vector<ScriptEvent>& events, 
                 std::to_string(lastTickLine);
     }
     if (!problem.empty()) {
-      error = "script line " + std::to_string(number) + ": " + problem + ": " + std::string(content);
+      error = printableText("script line " + std::to_string(number) + ": " + problem + ": " + std::string(content));
       events.clear();
       return false;
     }
@@ -135,5 +145,11 @@ bool parseHostScript(const std::string& text, std::vector<ScriptEvent>& events, 
 }
 
 uint64_t scriptTickTime(int64_t tick) { return static_cast<uint64_t>(tick) * kPitHz / kScriptTicksPerSecond; }
+
+int64_t scriptTickAt(uint64_t time) {
+  auto tick = static_cast<int64_t>(time * kScriptTicksPerSecond / kPitHz);
+  if (scriptTickTime(tick + 1) <= time) ++tick;  // the ticks' start times are rounded down
+  return tick;
+}
 
 }  // namespace pc

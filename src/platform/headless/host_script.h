@@ -33,5 +33,7 @@ bool parseHostScript(const std::string& text, std::vector<ScriptEvent>& events, 
 
 // Machine time (PIT clocks since power-on) of a script tick.
 uint64_t scriptTickTime(int64_t tick);
+// The script tick that machine time `time` falls in.
+int64_t scriptTickAt(uint64_t time);
 
 }  // namespace pc

@@ -81,6 +81,7 @@ class SdlHost final : public Host {
   }
 
   void playAudio(const int16_t* samples, std::size_t count) override { audio_.play(samples, count); }
+  bool consumesAudio() const override { return audio_.isOpen(); }
 
   // A program that ends in text mode leaves its last screen in the terminal,
   // as it stayed on the monitor at the DOS prompt.
