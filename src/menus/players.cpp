@@ -185,4 +185,5 @@ void resetPlayers() {
 
 void inspectPlayers() {
   pc::inspectText("playerName", [] { return std::string(playerName); });
+  pc::inspectNumber("heroFigure", [] { return heroFigure; });
 }

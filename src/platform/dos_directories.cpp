@@ -38,7 +38,8 @@ mode_t createdFileMode() {
 
 DosDirectoryState dosDirectoryState(const char* name) {
   struct stat status;
-  const std::string path = mapDosPath(name);
+  std::string path = mapDosPath(name);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();  // so that a file by the name is seen as one
   if (::stat(path.c_str(), &status) != 0) return DosDirectoryState::missing;
   if (!S_ISDIR(status.st_mode)) return DosDirectoryState::notDirectory;
   // access() also answers for a read-only file system, where root is refused too.

@@ -243,7 +243,9 @@ void startUp() {
   storyStep();
   drawnPage = static_cast<int16_t>(gfx::shownPage());
   startLevel();
-  while (storyState < 5) {
+  // A player who comes back waits for the closing picture too: loading no
+  // longer takes the seconds that used to bring it.
+  while (storyState < 5 || storyState == 10) {
     storyStep();
     pc::waitForInterrupt();
   }
