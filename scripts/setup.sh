@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libpng-dev libfreetype-dev libadplug-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  adplay netpbm imagemagick xvfb xauth xdotool
+  adplay netpbm imagemagick xvfb xauth xdotool bc
 )
 
 missing=()

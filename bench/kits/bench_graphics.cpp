@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
   RunTimes times;
   return runBenchmarks(argc, argv, times, [&] {
     const auto ratio = [&](const char* what, const char* base, const char* target) {
+      if (!times.measured({what, base}, what)) return;
       const double a = times.secondsOf(what) * 1e9, b = times.secondsOf(base) * 1e9;
-      if (a <= 0 || b <= 0) return;
       std::printf("%-24s %10.1f ns  = %6.2f x %-18s (%s)\n", what, a, a / b, base, target);
     };
     std::printf("\nRatios to memcpy of the same bytes, this run:\n");

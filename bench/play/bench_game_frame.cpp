@@ -144,11 +144,12 @@ BENCHMARK(render)->Name("gameFrame/renderFrame");
 int main(int argc, char** argv) {
   RunTimes times(RunTimes::Clock::cpu);
   return runBenchmarks(argc, argv, times, [&] {
+    if (!times.measured({"gameFrame/whole"}, "game frames a second of CPU")) return;
     const double whole = times.secondsOf("gameFrame/whole");
-    if (whole <= 0) return;
     std::printf("game frames a second of CPU, this run: %.0f (target 20000: %.1f times)\n", 1.0 / whole,
                 1.0 / whole / 20000.0);
     for (const char* part : {"gameFrame/moveHero", "gameFrame/touchFrames", "gameFrame/renderFrame"})
-      std::printf("%s over the whole frame: %.3f\n", part, times.secondsOf(part) / whole);
+      if (times.measured({part}, std::string(part) + " over the whole frame"))
+        std::printf("%s over the whole frame: %.3f\n", part, times.secondsOf(part) / whole);
   });
 }

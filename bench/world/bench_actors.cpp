@@ -128,10 +128,12 @@ BENCHMARK(renderFrameWithActors)->Name("renderFrame/tenMurklesTenFallers");
 int main(int argc, char** argv) {
   RunTimes times;
   return runBenchmarks(argc, argv, times, [&] {
+    if (!times.measured({"updateActors/tenMurklesTenFallers", "renderFrame/tenMurklesTenFallers"},
+                        "updateActors over renderFrame"))
+      return;
     const double actors = times.secondsOf("updateActors/tenMurklesTenFallers");
     const double frame = times.secondsOf("renderFrame/tenMurklesTenFallers");
-    if (actors > 0 && frame > 0)
-      std::printf("updateActors over renderFrame, this run: %.0f ns / %.0f ns = %.3f\n", actors * 1e9, frame * 1e9,
-                  actors / frame);
+    std::printf("updateActors over renderFrame, this run: %.0f ns / %.0f ns = %.3f\n", actors * 1e9, frame * 1e9,
+                actors / frame);
   });
 }

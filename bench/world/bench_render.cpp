@@ -117,10 +117,11 @@ int main(int argc, char** argv) {
   return runBenchmarks(argc, argv, times, [&] {
     std::printf("\nrenderFrame over memcpy of the same bytes, this run (target <= 3):\n");
     for (const char* mode : {"shiftedAndPatched", "overBackdrop"}) {
-      const double frame = times.secondsOf(std::string("renderFrame/") + mode);
-      const double copy = times.secondsOf(std::string("memcpy/") + mode);
-      if (frame > 0 && copy > 0)
-        std::printf("  %-18s %8.0f ns = %5.2f x %8.0f ns\n", mode, frame * 1e9, frame / copy, copy * 1e9);
+      const std::string frameName = std::string("renderFrame/") + mode, copyName = std::string("memcpy/") + mode;
+      if (!times.measured({frameName, copyName}, std::string("  ") + mode)) continue;
+      const double frame = times.secondsOf(frameName);
+      const double copy = times.secondsOf(copyName);
+      std::printf("  %-18s %8.0f ns = %5.2f x %8.0f ns\n", mode, frame * 1e9, frame / copy, copy * 1e9);
     }
   });
 }

@@ -20,9 +20,10 @@ namespace {
 
 // Headroom: the cone overshoots an edge of the wave by up to twice the
 // drive, so the speaker at full level and the FM card at full scale add up
-// to the 16-bit range. The drive puts the effects about level with the music.
-constexpr double kSpeakerDrive = 4096.0;
-constexpr double kFmShare = 0.75;
+// to the 16-bit range. The shares put Zibby's footsteps about level with
+// the music while he walks.
+constexpr double kSpeakerDrive = 6144.0;
+constexpr double kFmShare = 0.625;
 constexpr std::size_t kChunk = 1024;
 
 // A sample spans 24 or 25 PIT clocks (1,193,182 / 48,000 = 24.86).

@@ -30,6 +30,11 @@ class Host {
   // to write them to): the machine then makes none, only lets their time
   // pass. Asked at every render, so a host may change its mind.
   virtual bool consumesAudio() const { return true; }
+  // True when the clock is the wall clock: every wake-up then costs the
+  // desktop's CPU, so the machine wakes only for what can change anything,
+  // and a sound device must be fed in time. False on a virtual clock, where
+  // waking is free and the run must come out the same every time.
+  virtual bool realTime() const { return false; }
   // False when nothing can be heard (no audio device): the sound kit then
   // reports that no FM music can be played.
   virtual bool hasAudio() const { return true; }

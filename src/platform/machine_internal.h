@@ -19,6 +19,11 @@ void serviceCloseRequest();  // runs the close handler if a close is pending
 // wait.cpp
 void resetWait();
 
+// display_watch.cpp: what the last refresh showed.
+bool displayChangedSinceRefresh();
+void displayRefreshed();
+void resetDisplayWatch();
+
 // display.cpp
 void resetDisplayModeState(bool clearMemory);  // what a BIOS mode set does
 void inspectDisplay();

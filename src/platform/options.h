@@ -12,15 +12,16 @@ namespace pc {
 
 struct HostOptions {
   bool headless = false;
-  std::string dataDir;      // --data DIR
-  std::string scriptFile;   // --script FILE (headless)
-  int64_t maxTicks = -1;    // --max-ticks N (headless)
-  std::string audioOut;     // --audio-out FILE.wav (headless)
-  std::string traceFile;    // --trace FILE (headless)
-  int scale = 0;            // --scale N, 0 = fit the window
-  bool fullscreen = false;  // --fullscreen
-  bool noAspect = false;    // --no-aspect
-  bool noMusic = false;     // --no-music
+  std::string dataDir;       // --data DIR
+  std::string scriptFile;    // --script FILE (headless)
+  int64_t maxTicks = -1;     // --max-ticks N (headless)
+  std::string audioOut;      // --audio-out FILE.wav (headless)
+  std::string traceFile;     // --trace FILE (headless)
+  int scale = 0;             // --scale N, 0 = fit the window
+  bool fullscreen = false;   // --fullscreen
+  bool noAspect = false;     // --no-aspect
+  bool noMusic = false;      // --no-music
+  bool audioReport = false;  // --audio-report
 };
 
 struct CommandLine {

@@ -16,8 +16,16 @@ constexpr uint64_t kRefreshesPerSecond = 60;
 // of a second of timer ticks is delivered; older ones are dropped, together
 // with their audio, so the game does not race to catch up.
 constexpr uint64_t kLatestCatchUp = kPitHz / 10;
+// A real-time host's sound device is fed at least this often, also while
+// the timer runs at the BIOS's 18.2 ticks a second (at the game's 96 the
+// ticks come first). Well inside the lead the device starts with.
+constexpr uint64_t kLongestFeed = kPitHz * 12 / 1000;
+// With nothing due at all, a real-time host still looks in once a second.
+constexpr uint64_t kLongestSleep = kPitHz;
 
 uint64_t nextRefresh = 1;  // index of the next display refresh since power-on
+uint64_t lastPoll = 0;     // host time of the last look for input
+bool polledOnce = false;
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
@@ -58,26 +66,57 @@ bool deliverKeyboardByte(uint64_t now) {
   return true;
 }
 
+// Every refresh that has come counts; the picture is shown once, and on a
+// real-time host only when it has changed since it was last shown.
 bool refreshDisplay(uint64_t now) {
   if (now < refreshTime(nextRefresh)) return false;
-  host().present(display());
-  ++display().refreshCount;
-  while (refreshTime(nextRefresh) <= now) ++nextRefresh;  // missed refreshes are skipped
+  const bool realTime = host().realTime();
+  if (!realTime || displayChangedSinceRefresh()) {
+    host().present(display());
+    if (realTime) displayRefreshed();
+  }
+  while (refreshTime(nextRefresh) <= now) {
+    ++nextRefresh;
+    ++display().refreshCount;
+  }
   return true;
 }
+
+bool feedsSound() { return host().realTime() && host().consumesAudio(); }
 
 // Delivers what is due at `now`; false when nothing was.
 bool deliverDue(uint64_t now) {
   bool timer = deliverTimerTicks(now);
+  if (feedsSound()) renderAudioUntil(now);
   bool keyboard = deliverKeyboardByte(now);  // one byte a wait, as the controller sends them
   bool refresh = refreshDisplay(now);
   return timer || keyboard || refresh;
 }
 
-uint64_t nextWakeTime() {
-  uint64_t wake = refreshTime(nextRefresh);
+// The next moment anything can change: a timer tick, a refresh, and on a
+// real-time host a refresh only when it has something new to show, and the
+// sound device's next feed. (Input wakes the host by itself.)
+uint64_t nextWakeTime(uint64_t now) {
+  const bool realTime = host().realTime();
+  uint64_t wake = realTime ? now + kLongestSleep : UINT64_MAX;
   if (timerCanInterrupt()) wake = std::min(wake, pitNextTick());
+  // A tick that comes first wakes it anyway: the picture is looked at then.
+  const uint64_t refresh = refreshTime(nextRefresh);
+  if (refresh < wake && (!realTime || displayChangedSinceRefresh())) wake = refresh;
+  if (feedsSound()) wake = std::min(wake, now + kLongestFeed);
   return wake;
+}
+
+// A real-time host is asked for input once a wake-up: not again when the
+// program waits once more within the same millisecond.
+constexpr uint64_t kSameMoment = kPitHz / 1000;
+
+void pollEvents(Host& machineHost) {
+  const uint64_t now = machineHost.now();
+  if (machineHost.realTime() && polledOnce && now - lastPoll < kSameMoment) return;
+  machineHost.pollEvents();
+  lastPoll = now;
+  polledOnce = true;
 }
 
 }  // namespace
@@ -85,15 +124,19 @@ uint64_t nextWakeTime() {
 void waitForInterrupt() {
   Host& machineHost = host();
   gamePortEndPulses();  // time passes here, so every one-shot has run out
-  machineHost.pollEvents();
+  pollEvents(machineHost);
   if (!deliverDue(machineHost.now())) {
-    machineHost.waitUntil(nextWakeTime());
-    machineHost.pollEvents();
+    machineHost.waitUntil(nextWakeTime(machineHost.now()));
+    pollEvents(machineHost);
     deliverDue(machineHost.now());
   }
   serviceCloseRequest();
 }
 
-void resetWait() { nextRefresh = 1; }
+void resetWait() {
+  nextRefresh = 1;
+  polledOnce = false;
+  resetDisplayWatch();
+}
 
 }  // namespace pc

@@ -110,6 +110,53 @@ TEST(PlayedGame, AWrongPictureMakesAMurkleThatIsSlimedThenAnotherCatchesZibby) {
   e2e::expectReferences(run);                                    // born.png, pouring.png, caught.png and the trace
 }
 
+TEST(PlayedGame, OnTheFirstCaveZibbySlimesAMurkleThenAWrongPictureMakesOneThatCatchesHim) {
+  const PlayedRun run = e2e::play("lq2", "lq2_level1_slime.txt", "slime");
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
+  const Dump dealt = run.dump("dealt");
+  expectDeal(dealt, 4, 2);
+  EXPECT_EQ(dealt.number("levelIndex"), 0);
+  EXPECT_EQ(dealt.number("heroCol"), 4);
+  EXPECT_EQ(dealt.number("heroRow"), 12);
+
+  // The jump under the first frame: its question mark, word (0 + 4) mod 7.
+  const Dump revealed = run.dump("revealed");
+  EXPECT_EQ(revealed.number("heroCol"), 29);
+  EXPECT_EQ(revealed.number("wordActive"), 1);
+  EXPECT_EQ(revealed.number("activeWord"), 4);
+
+  // Slime reaches the gallery's Murkle on its way; a puddle is 10 points.
+  const Dump pouring = run.dump("pouring"), slimed = run.dump("slimed");
+  EXPECT_EQ(pouring.number("pouring"), 1);
+  EXPECT_EQ(pouring.number("slimeUsed"), 1);
+  EXPECT_GT(pouring.number("MurkleTable.0.state"), 0);
+  EXPECT_EQ(slimed.number("pouring"), 0);
+  EXPECT_EQ(slimed.number("score"), 10);
+
+  // Two books on the way (5 each), then the second frame shows word 3's
+  // picture: the word is hidden, and a Murkle is born stunned at the frame.
+  const Dump before = run.dump("before_frame"), born = run.dump("born");
+  EXPECT_EQ(before.number("heroCol"), 57);
+  EXPECT_EQ(before.number("score"), 20);
+  EXPECT_EQ(born.number("wordActive"), 0);
+  EXPECT_EQ(born.number("wrongCount"), 1);
+  EXPECT_EQ(born.number("murkleCount"), dealt.number("murkleCount") + 1);
+  EXPECT_EQ(born.number("MurkleTable.1.column"), 58);
+  EXPECT_GT(born.number("MurkleTable.1.state"), 0);
+  EXPECT_EQ(run.dump("awake").number("MurkleTable.1.state"), -1);
+
+  // Caught; the level starts again with the slime full (Easy), the score kept.
+  EXPECT_EQ(run.dump("caught").number("heroCaught"), 1);
+  const Dump restarted = run.dump("restarted");
+  EXPECT_EQ(restarted.number("heroCaught"), 0);
+  EXPECT_EQ(restarted.number("heroCol"), 4);
+  EXPECT_EQ(restarted.number("wrongCount"), 1);  // the same words, so the same count
+  EXPECT_EQ(restarted.number("murkleCount"), dealt.number("murkleCount"));
+  EXPECT_EQ(restarted.number("slimeUsed"), 0);
+  EXPECT_EQ(restarted.number("score"), 20);
+  e2e::expectReferences(run);  // revealed.png, born.png, caught.png and the trace
+}
+
 // The fixture level takes the place of the first level of either episode.
 struct EpisodeFixture {
   const char* episode;

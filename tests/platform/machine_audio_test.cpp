@@ -32,7 +32,7 @@ class SpeakerTest : public MachineTest {
 
 // The drive of the speaker at full level; the cone's overshoot at an edge
 // of the wave reaches up to twice that.
-constexpr int kDrive = 4096;
+constexpr int kDrive = 6144;
 
 TEST_F(SpeakerTest, NoteFollowsChannelTwoWhileBothGateBitsAreSet) {
   struct Case {
@@ -130,7 +130,7 @@ TEST_F(SpeakerTest, FmAndSpeakerAtFullLevelMixWithoutClipping) {
   sound(16147, 3);
   EXPECT_EQ(fm.rendered, host.audio.size());
   auto [low, high] = std::minmax_element(host.audio.begin(), host.audio.end());
-  const int fmShare = 24575;  // 3/4 of the FM card's range
+  const int fmShare = 20479;  // 5/8 of the FM card's range
   EXPECT_LT(*high, 32767);
   EXPECT_GT(*high, fmShare + kDrive) << "the speaker is heard over it";
   EXPECT_GT(*low, fmShare - 2 * kDrive);

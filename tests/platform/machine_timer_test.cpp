@@ -104,6 +104,66 @@ TEST_F(TimerTest, DisplayRefreshesSixtyTimesASecond) {
   EXPECT_EQ(pc::display().refreshCount, 60u);
 }
 
+// A desktop's host: every wake-up costs, so it is woken for what can
+// change anything, counted here.
+class DesktopHost : public RecordingHost {
+ public:
+  bool realTime() const override { return true; }
+  bool consumesAudio() const override { return hearing; }
+  void waitUntil(uint64_t until) override {
+    ++wakes;
+    RecordingHost::waitUntil(until);
+  }
+  bool hearing = false;
+  int wakes = 0;
+};
+
+TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
+  struct Case {
+    uint16_t timerDivisor;  // 0 stands for 65536, the BIOS's 18.2 a second
+    bool hearing, picturesChange;
+    int fewestWakes, mostWakes, presents;  // in the first second
+    const char* what;
+  };
+  // Beside the ticks, one wake shows the first picture.
+  const Case cases[] = {
+      {12428, false, false, 97, 97, 1, "the game's ticks, a still picture: shown once"},
+      {12428, true, false, 97, 97, 1, "the ticks feed the sound often enough"},
+      {12428, false, true, 97 + 11, 97 + 12, 12, "12 new pictures a second"},
+      {0, false, false, 19, 19, 1, "the BIOS's ticks only"},
+      {0, true, false, 84, 84 + 19, 1, "the sound fed every 12 ms, and the BIOS's ticks"},
+  };
+  for (const Case& c : cases) {
+    DesktopHost host;
+    host.hearing = c.hearing;
+    pc::installHost(&host);
+    pc::resetMachine();
+    pc::display().videoMode = pc::kEgaVideoMode;
+    if (c.timerDivisor != 0) {
+      pc::outp(0x43, 0x34);
+      pc::outp(0x40, c.timerDivisor & 0xFF);
+      pc::outp(0x40, c.timerDivisor >> 8);
+    }
+    uint64_t nextPicture = 0;
+    int wakes = 0, presents = 0;
+    while (host.clock < pc::kPitHz) {
+      if (c.picturesChange && host.clock >= nextPicture) {
+        ++pc::display().pages[0][0];  // a frame drawn, as 12 a second in play
+        nextPicture += pc::kPitHz / 12;
+      }
+      wakes = host.wakes;
+      presents = host.presents;
+      pc::waitForInterrupt();
+    }
+    EXPECT_GE(wakes, c.fewestWakes) << c.what;
+    EXPECT_LE(wakes, c.mostWakes) << c.what;
+    EXPECT_EQ(presents, c.presents) << c.what;
+    EXPECT_EQ(pc::display().refreshCount, host.clock * 60 / pc::kPitHz)
+        << c.what << ": every refresh counts, shown or not";
+    pc::installHost(nullptr);
+  }
+}
+
 int closeEntries = 0;
 std::size_t ticksSeenByClose = 0;
 

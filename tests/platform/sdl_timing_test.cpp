@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
-#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sample_ring.h"
 #include "platform/sdl/sdl_clock.h"
 
 namespace {
@@ -29,11 +30,30 @@ TEST(SdlClock, SleepsNeverEndEarly) {
 
 TEST(SdlAudio, KeepsAtMostFiftyMillisecondsQueued) {
   constexpr std::size_t kCap = 2400;  // samples at 48 kHz
-  EXPECT_EQ(pc::samplesUnderCap(0, 800), 800u);
-  EXPECT_EQ(pc::samplesUnderCap(0, 5000), kCap);
-  EXPECT_EQ(pc::samplesUnderCap(2 * 2000, 800), 400u);
-  EXPECT_EQ(pc::samplesUnderCap(2 * kCap, 1), 0u);
-  EXPECT_EQ(pc::samplesUnderCap(2 * (kCap + 100), 1), 0u);
+  struct Step {
+    std::size_t push, pull;        // samples the game gives, then the device takes
+    std::size_t dropped, missing;  // what did not fit, what the device did not get
+    std::size_t left;
+  };
+  const Step steps[] = {
+      {800, 0, 0, 0, 800},   {5000, 0, 3400, 0, kCap},  // the cap
+      {1, 0, 1, 0, kCap},    {0, 2000, 0, 0, 400},
+      {800, 0, 0, 0, 1200},  {0, 1500, 0, 300, 0},  // short: the rest is silence
+      {kCap, kCap, 0, 0, 0},                        // round the end of the ring
+  };
+  pc::SampleRing ring;
+  int16_t next = 1, expected = 1;
+  std::vector<int16_t> in(5000), out(kCap);
+  for (const Step& step : steps) {
+    for (std::size_t i = 0; i < step.push; ++i) in[i] = next++;
+    const std::size_t dropped = ring.push(in.data(), step.push);
+    next = static_cast<int16_t>(next - dropped);  // what was dropped never comes out
+    EXPECT_EQ(dropped, step.dropped);
+    EXPECT_EQ(ring.pull(out.data(), step.pull), step.missing);
+    for (std::size_t i = 0; i < step.pull; ++i)
+      EXPECT_EQ(out[i], i < step.pull - step.missing ? expected++ : 0) << "sample " << i << " of " << step.pull;
+    EXPECT_EQ(ring.size(), step.left);
+  }
 }
 
 }  // namespace

@@ -130,9 +130,10 @@ double rms(const std::vector<int16_t>& samples, std::size_t from) {
   return std::sqrt(sum / double(samples.size() - from));
 }
 
-// An episode's song at full volume under a speaker note: the note is heard
-// over the music without drowning it, and the mix never reaches the ends of
-// its range.
+// An episode's song at full volume under a held speaker note: the note is
+// heard over the music, within 10 dB of it (a held square wave is far
+// denser than the tune; footsteps come out level with it), and the mix
+// never reaches the ends of its range.
 TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
   std::ifstream song(lqtest::builtData("lq3") / "lq3.4", std::ios::binary);
   writeFile("lq3.4", std::string(std::istreambuf_iterator<char>(song), {}));
@@ -159,7 +160,7 @@ TEST_F(SoundKit, TheSpeakerIsHeardOverTheMusicAndNothingClips) {
 
   EXPECT_GT(music, 1000) << "the music is there";
   EXPECT_GT(speaker, music);
-  EXPECT_LT(speaker, 2 * music);
+  EXPECT_LT(speaker, std::pow(10.0, 10.0 / 20) * music);
   EXPECT_LT(peak(host_.heard, both, alone - both), 32767);
 }
 

@@ -83,7 +83,8 @@ bool readTrace(const std::string& text, std::vector<TraceFrame>& frames, std::st
   return true;
 }
 
-std::string firstTraceDifference(const std::vector<TraceFrame>& expected, const std::vector<TraceFrame>& actual) {
+std::string firstTraceDifference(const std::vector<TraceFrame>& expected, const std::vector<TraceFrame>& actual,
+                                 bool commonNamesOnly) {
   for (std::size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
     const TraceFrame& want = expected[i];
     const TraceFrame& got = actual[i];
@@ -94,10 +95,13 @@ std::string firstTraceDifference(const std::vector<TraceFrame>& expected, const 
     compare("tick", std::to_string(want.tick), std::to_string(got.tick));
     for (const auto& [name, wanted] : want.values) {
       auto found = got.values.find(name);
-      compare(name, wanted, found == got.values.end() ? "(none)" : found->second);
+      if (found != got.values.end())
+        compare(name, wanted, found->second);
+      else if (!commonNamesOnly)
+        compare(name, wanted, "(none)");
     }
     for (const auto& [name, found] : got.values)
-      if (!want.values.count(name)) compare(name, "(none)", found);
+      if (!want.values.count(name) && !commonNamesOnly) compare(name, "(none)", found);
     if (differences.empty()) continue;
     std::string report = "first difference at " + frameName(want) + ", " + std::to_string(differences.size()) +
                          (differences.size() == 1 ? " value:" : " values:");

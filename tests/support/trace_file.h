@@ -21,7 +21,10 @@ bool readTrace(const std::string& text, std::vector<TraceFrame>& frames, std::st
 
 // Empty when the two traces hold the same frames; otherwise where they part:
 // the first differing frame (its number and tick in each), each name whose
-// value differs with both values, or which trace ends first.
-std::string firstTraceDifference(const std::vector<TraceFrame>& expected, const std::vector<TraceFrame>& actual);
+// value differs with both values, or which trace ends first. With
+// `commonNamesOnly` a name that only one of them holds is passed over (a
+// change that adds names to the state, the game otherwise the same).
+std::string firstTraceDifference(const std::vector<TraceFrame>& expected, const std::vector<TraceFrame>& actual,
+                                 bool commonNamesOnly = false);
 
 }  // namespace lqtest

@@ -74,6 +74,24 @@ TEST(TraceFile, TheFirstDifferingFrameIsReportedWithBothValues) {
   for (const Case& c : cases) EXPECT_EQ(lqtest::firstTraceDifference(reference, read(c.run)), c.report) << c.name;
 }
 
+// A change that only adds names to the state: the common names still tell
+// the game apart, and a name the run lost is passed over as well.
+TEST(TraceFile, TheCommonNamesAloneCanBeCompared) {
+  const std::vector<TraceFrame> reference = read(kReference);
+  const std::string added =
+      "frame 1 tick 100 heroCol=4 score=0 word=\"a cat\" extra=3\n"
+      "frame 2 tick 108 heroCol=5 extra=4\n"
+      "frame 3 tick 116 score=20 word=\"say \\\"hi\\\"\"\n";
+  EXPECT_EQ(lqtest::firstTraceDifference(reference, read(added), true), "");
+  EXPECT_NE(lqtest::firstTraceDifference(reference, read(added)), "");
+  const std::string changed =
+      "frame 1 tick 100 heroCol=4 score=0 word=\"a cat\" extra=3\n"
+      "frame 2 tick 108 heroCol=6\n"
+      "frame 3 tick 116 score=20 word=\"say \\\"hi\\\"\"\n";
+  EXPECT_EQ(lqtest::firstTraceDifference(reference, read(changed), true),
+            "first difference at frame 2 (tick 108), 1 value:\n  heroCol: expected 5, got 6");
+}
+
 TEST(TraceFile, AReportListsAtMostTwentyNames) {
   std::string first = "frame 1 tick 0", second = "frame 1 tick 0";
   for (int i = 0; i < 25; ++i) {

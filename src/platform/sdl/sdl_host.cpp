@@ -45,7 +45,8 @@ class SdlHost final : public Host {
     if (!video_.open(options.scale, !options.noAspect, options.fullscreen, videoError))
       std::fprintf(stderr, "No window can be opened (%s): text output only.\n", videoError.c_str());
     if (!audio_.open(audioError))
-      std::fprintf(stderr, "No sound device (%s): playing without sound.\n", audioError.c_str());
+      std::fputs("No sound device: the game runs without sound, as with --no-music.\n", stderr);
+    audioReport_ = options.audioReport;
     if (video_.isOpen()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // controllers come as events from here
     if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
     setPowerOnTimeFromWallClock();
@@ -82,6 +83,7 @@ class SdlHost final : public Host {
 
   void playAudio(const int16_t* samples, std::size_t count) override { audio_.play(samples, count); }
   bool consumesAudio() const override { return audio_.isOpen(); }
+  bool realTime() const override { return true; }
 
   // A program that ends in text mode leaves its last screen in the terminal,
   // as it stayed on the monitor at the DOS prompt.
@@ -91,6 +93,8 @@ class SdlHost final : public Host {
       std::fflush(stdout);
     }
     shown_ = nullptr;
+    if (audioReport_ && audio_.isOpen()) reportAudio();
+    audioReport_ = false;
     gamepad_.close();
     video_.close();
     audio_.close();
@@ -99,6 +103,16 @@ class SdlHost final : public Host {
   }
 
  private:
+  void reportAudio() const {
+    const AudioCounts first = audio_.firstSeconds(), whole = audio_.whole();
+    std::fprintf(stderr,
+                 "sound device: %llu short periods and %llu samples dropped in the first 5 s, %llu and %llu in all;"
+                 " %llu samples matched to its clock\n",
+                 static_cast<unsigned long long>(first.underruns), static_cast<unsigned long long>(first.dropped),
+                 static_cast<unsigned long long>(whole.underruns), static_cast<unsigned long long>(whole.dropped),
+                 static_cast<unsigned long long>(whole.matched));
+  }
+
   void handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
@@ -115,12 +129,6 @@ class SdlHost final : public Host {
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           video_.invalidate();
         return;
-      case SDL_RENDER_TARGETS_RESET:
-        video_.invalidate();
-        return;
-      case SDL_RENDER_DEVICE_RESET:
-        video_.texturesLost();
-        return;
       default:
         gamepad_.handle(event);
         return;
@@ -135,6 +143,7 @@ class SdlHost final : public Host {
   SdlGamepad gamepad_;
   TerminalKeys terminalKeys_;
   const DisplayMemory* shown_ = nullptr;  // what present() showed last
+  bool audioReport_ = false;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The monitor's picture as the 32-bit pixels of a streamed texture.
+// The monitor's picture as 32-bit pixels, the window's own kind.
 #include <cstdint>
 #include <vector>
 

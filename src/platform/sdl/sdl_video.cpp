@@ -10,10 +10,11 @@ namespace pc {
 namespace {
 
 constexpr uint32_t kBlinkRefreshes = 16;  // the EGA blinks every 16 refreshes
-// A still picture is drawn again every 5 seconds all the same, in case the
-// window system resized or uncovered the window without telling. (Drawing
-// is cheap on a graphics card but not in a software renderer, so not often.)
-constexpr int kRefreshesPerRedraw = 300;
+
+bool plainRgb(const SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
 
 bool graphicsMode(const DisplayMemory& memory) { return memory.videoMode != kTextVideoMode; }
 
@@ -39,10 +40,9 @@ bool blinkPhase(const DisplayMemory& memory) {
 }  // namespace
 
 void SdlVideo::close() {
-  texturesLost();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (converted_) SDL_FreeSurface(converted_);
+  converted_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
   window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
@@ -62,6 +62,10 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
     return false;
   }
   videoStarted_ = true;
+  // On X11 the window's surface is then a shared-memory image the X server
+  // reads straight, instead of a texture of an OpenGL context (which, on a
+  // machine without a graphics card, is a software renderer of its own).
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   scale_ = scale;
   aspect_ = aspect;
   int width = 0, height = 0;
@@ -75,8 +79,7 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Lexiquest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) {
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     error = SDL_GetError();
     close();
     return false;
@@ -84,13 +87,6 @@ bool SdlVideo::open(int scale, bool aspect, bool fullscreen, std::string& error)
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StopTextInput();  // keys only, as the PC had; no input method in between
   return true;
-}
-
-void SdlVideo::texturesLost() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (picture_) SDL_DestroyTexture(picture_);
-  enlarged_ = picture_ = nullptr;
-  dirty_ = true;
 }
 
 void SdlVideo::toggleFullscreen() {
@@ -126,55 +122,65 @@ void SdlVideo::convert(const DisplayMemory& memory, bool blinkOn) {
   }
 }
 
-// The streamed picture at its own size, and its enlargement by a whole
-// number with sharp pixels; only the last stretch to 4:3 is smoothed, so
-// rows stay even however the window is sized.
-bool SdlVideo::prepareTextures(int width, int height, int scale) {
-  int oldWidth = 0, oldHeight = 0;
-  if (picture_) SDL_QueryTexture(picture_, nullptr, nullptr, &oldWidth, &oldHeight);
-  if (!picture_ || oldWidth != width || oldHeight != height) {
-    if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!picture_) return false;
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-    enlargedScale_ = 0;
+// Where the picture is drawn: the window's pixels when they are 32-bit RGB,
+// else a surface of that kind the window's size, converted onto it after.
+SDL_Surface* SdlVideo::drawingSurface(SDL_Surface* window) {
+  if (plainRgb(window)) return window;
+  if (!converted_ || converted_->w != window->w || converted_->h != window->h) {
+    if (converted_) SDL_FreeSurface(converted_);
+    converted_ = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_ARGB8888);
   }
-  if (!enlarged_ || enlargedScale_ != scale) {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    enlarged_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width * scale, height * scale);
-    if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-    enlargedScale_ = scale;
-  }
-  return true;
+  return converted_;
 }
 
 void SdlVideo::draw(const DisplayMemory& memory) {
-  int windowWidth = 0, windowHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &windowWidth, &windowHeight);
-  const PictureLayout layout = placePicture(windowWidth, windowHeight, frame_.width, frame_.height, aspect_, scale_);
-  if (!prepareTextures(frame_.width, frame_.height, layout.scale)) return;
-  SDL_UpdateTexture(picture_, nullptr, frame_.pixels.data(), frame_.width * 4);
-
-  SDL_Texture* source = picture_;
-  if (enlarged_ && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
-    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    source = enlarged_;
-  }
+  SDL_Surface* window = SDL_GetWindowSurface(window_);  // a new one after a resize
+  if (!window) return;
+  SDL_Surface* surface = drawingSurface(window);
+  if (!surface) return;
+  const PictureLayout layout = placePicture(surface->w, surface->h, frame_.width, frame_.height, aspect_, scale_);
   const Rgb border = egaColour(memory.palette[kBorderRegister]);
-  SDL_SetRenderDrawColor(renderer_, border.r, border.g, border.b, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect target{layout.x, layout.y, layout.width, layout.height};
-  SDL_RenderCopy(renderer_, source, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  const Uint32 borderPixel = SDL_MapRGB(surface->format, border.r, border.g, border.b);
+  const SDL_Rect margins[] = {{0, 0, surface->w, layout.y},
+                              {0, layout.y + layout.height, surface->w, surface->h - layout.y - layout.height},
+                              {0, layout.y, layout.x, layout.height},
+                              {layout.x + layout.width, layout.y, surface->w - layout.x - layout.width, layout.height}};
+  // Only the rows that changed, unless the window must be drawn afresh.
+  const bool whole = dirty_ || surface != window || borderPixel != drawnBorder_ || drawn_.width != frame_.width ||
+                     drawn_.height != frame_.height;
+  drawnBorder_ = borderPixel;
+  changed_.assign(whole ? 0 : static_cast<std::size_t>(frame_.height), 0);
+  for (int y = 0; !whole && y < frame_.height; ++y) {
+    const auto row = static_cast<std::ptrdiff_t>(y) * frame_.width;
+    changed_[y] = !std::equal(frame_.pixels.begin() + row, frame_.pixels.begin() + row + frame_.width,
+                              drawn_.pixels.begin() + row);
+  }
+  if (whole) {
+    for (const SDL_Rect& margin : margins)
+      if (margin.w > 0 && margin.h > 0) SDL_FillRect(surface, &margin, borderPixel);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const auto spans =
+      scaler_.draw(frame_, layout, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, changed_);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  std::swap(drawn_, frame_);
+  if (whole) {
+    if (surface != window) SDL_BlitSurface(surface, nullptr, window, nullptr);
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  std::vector<SDL_Rect> rects;
+  for (const PictureScaler::Span& span : spans)
+    rects.push_back({layout.x, layout.y + span.first, layout.width, span.count});
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
+// Nothing is done for a picture that is already in the window; the window
+// system says when it must be drawn again (uncovered, resized).
 void SdlVideo::show(const DisplayMemory& memory) {
-  if (!renderer_) return;
+  if (!window_) return;
   const bool blinkOn = blinkPhase(memory);
-  if (++stillRefreshes_ < kRefreshesPerRedraw && !dirty_ && sameAsShown(memory, blinkOn)) return;
-  stillRefreshes_ = 0;
+  if (!dirty_ && sameAsShown(memory, blinkOn)) return;
   convert(memory, blinkOn);
   remember(memory, blinkOn);
   draw(memory);

@@ -1,5 +1,9 @@
 #pragma once
-// The window that stands for the monitor.
+// The window that stands for the monitor. It draws with the CPU into the
+// window's own surface (no renderer, no textures, no graphics driver): the
+// picture is small, changes at most 12 times a second in play, and a
+// whole-number enlargement is a copy, while a software OpenGL costs far
+// more time and memory for the same picture.
 #include <SDL.h>
 
 #include <array>
@@ -8,6 +12,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl/sdl_pixels.h"
+#include "platform/sdl/sdl_scaler.h"
 
 namespace pc {
 
@@ -25,27 +30,26 @@ class SdlVideo {
   void show(const DisplayMemory& memory);  // draws only when something visible changed
   void toggleFullscreen();
   void invalidate() { dirty_ = true; }  // the window was exposed or resized
-  void texturesLost();                  // the renderer lost them (a device reset)
 
  private:
   bool sameAsShown(const DisplayMemory& memory, bool blinkOn) const;
   void remember(const DisplayMemory& memory, bool blinkOn);
   void convert(const DisplayMemory& memory, bool blinkOn);
-  bool prepareTextures(int width, int height, int scale);
   void draw(const DisplayMemory& memory);
+  SDL_Surface* drawingSurface(SDL_Surface* window);
 
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* picture_ = nullptr;   // the PC's pixels, streamed
-  SDL_Texture* enlarged_ = nullptr;  // the whole-number enlargement, stretched 4:3 from here
-  int enlargedScale_ = 0;
+  SDL_Surface* converted_ = nullptr;  // for a window whose pixels are not 32-bit RGB
   int scale_ = 0;
   bool aspect_ = true;
   bool dirty_ = true;
-  int stillRefreshes_ = 0;  // shows skipped since the last draw
+  PictureScaler scaler_;
 
-  ArgbPicture frame_;  // the picture last converted
+  ArgbPicture frame_;             // the picture last converted
+  ArgbPicture drawn_;             // the one in the window now
+  std::vector<uint8_t> changed_;  // its rows that differ from the one before
+  Uint32 drawnBorder_ = 0;
   // What the window shows now, to skip redrawing a still picture.
   Page shownPage_{};
   std::array<uint8_t, kPaletteRegisters> shownPalette_{};
