@@ -8,6 +8,7 @@ HighScoreList readHighScores(const uint8_t* data, std::size_t size) {
   std::size_t at = 0;
   for (HighScoreEntry& entry : table) {
     const std::size_t room = size - at < entry.name.size() ? size - at : entry.name.size();
+    if (room == 0) break;
     const void* end = std::memchr(data + at, '\0', room);
     if (end == nullptr) break;
     const std::size_t length = static_cast<const uint8_t*>(end) - (data + at);

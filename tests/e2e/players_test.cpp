@@ -45,8 +45,7 @@ const Episode kEpisodes[] = {{"lq3", LQ_E2E_SEVEN_WORDS_LQ3, ".lq2"}, {"lq2", LQ
 class Session {
  public:
   explicit Session(const Episode& e) : episode(e), data(std::string(e.name) + "_data"), work(std::string(e.name)) {
-    for (const auto& entry : fs::directory_iterator(lqtest::builtData(e.name)))
-      fs::copy_file(entry.path(), data.path() / entry.path().filename());
+    lqtest::copyBuiltData(e.name, data.path());
     fs::copy_file(e.fixture, data.path() / (std::string(e.name) + ".S0"), fs::copy_options::overwrite_existing);
   }
 
@@ -244,6 +243,69 @@ TEST_P(Players, EveryWayOfEndingSavesThePlayer) {
   ASSERT_EQ(s.run(kNewAnn + "at 4000 tap Q\nat 4010 tap Q\n"), 0);  // Q in play, Q at the prompt
   PlayerRecord r;
   EXPECT_TRUE(s.player("Ann", r));
+}
+
+// A command that runs `program` as a user who cannot write into folders
+// made read-only: root can, so as root the program runs as nobody.
+std::string asUser(const std::string& command) {
+  return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " + command : command;
+}
+
+void makeReadOnly(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms(0444));
+  fs::permissions(folder, fs::perms(0555));
+}
+
+TEST_P(Players, AReadOnlyDataDirectoryKeepsTheFilesInTheUsersOwnDirectory) {
+  Session s(GetParam());
+  lqtest::TempFolder home(std::string(GetParam().name) + "_home");
+  fs::permissions(home.path(), fs::perms::all);
+  fs::permissions(s.work.path(), fs::perms::all);
+  std::ofstream(s.work / "script.txt") << kNewAnn << "at 4000 tap Q\nat 4010 tap Q\n";
+  makeReadOnly(s.data.path());
+  const std::string command =
+      "env XDG_DATA_HOME=" + home.path().string() + " " +
+      asUser(lqtest::builtProgram(GetParam().name).string() + " --headless --script " + (s.work / "script.txt") +
+             " --data " + s.data.path().string() + " --max-ticks 30000") +
+      " > " + (s.work / "out.txt") + " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string output = lqtest::readAll(s.work / "out.txt");
+  EXPECT_EQ(output.find("Problem"), std::string::npos) << output;
+  EXPECT_EQ(output.rfind("╔", 0), 0u) << "only the notice";
+  const fs::path own = home.path() / "lexiquest" / GetParam().name;
+  EXPECT_TRUE(fs::exists(own / ("Ann" + s.suffix())));
+  EXPECT_TRUE(fs::exists(own / (std::string("high.") + GetParam().name)));
+  EXPECT_FALSE(fs::exists(s.file("Ann" + s.suffix())));
+  fs::permissions(s.data.path(), fs::perms::owner_all);  // so that it can be removed
+}
+
+TEST_P(Players, ASaveDirectoryThatCannotTakeTheFilesIsRefusedAtTheStart) {
+  Session s(GetParam());
+  std::ofstream(s.work / "afile") << "x";
+  const fs::path locked = s.work.path() / "locked";
+  fs::create_directory(locked);
+  fs::permissions(s.work.path(), fs::perms::all);
+  fs::permissions(locked, fs::perms(0555));
+  struct Case {
+    std::string dir;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"c:/nonexistent/dir", "The save directory c:/nonexistent/dir does not exist.\n"},
+      {"c:" + s.work / "afile", "The save directory c:" + s.work / "afile" + " is not a directory.\n"},
+      {"c:" + locked.string(), "The save directory c:" + locked.string() + " cannot be written.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    const std::string command = asUser(lqtest::builtProgram(GetParam().name).string() + " --headless --data " +
+                                       s.data.path().string() + " " + c.dir) +
+                                " > " + (s.work / "out.txt") + " 2> " + (s.work / "err.txt");
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(lqtest::readAll(s.work / "err.txt"), c.message);
+    EXPECT_EQ(lqtest::readAll(s.work / "out.txt"), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEpisodes, Players, ::testing::ValuesIn(kEpisodes),

@@ -7,29 +7,12 @@
 #include <vector>
 
 #include "devices/action_flags.h"
-#include "devices/capture_host.h"
-#include "devices/keyboard.h"
 #include "platform/keys.h"
-#include "shell/entry.h"
+#include "typed_keys.h"
 
 namespace {
 
-class KeyEntryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    powerOn(host);
-    resetProgram();
-    installKeyboard();
-  }
-  // Each key pressed and released, in order; they arrive as readKey waits.
-  void type(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-      ASSERT_TRUE(pc::pushKey(key, true)) << key;
-      ASSERT_TRUE(pc::pushKey(key, false)) << key;
-    }
-  }
-  CaptureHost host;
-};
+using KeyEntryTest = TypedKeysTest;
 
 TEST_F(KeyEntryTest, ReadKeyTranslatesScanCodes) {
   struct Case {

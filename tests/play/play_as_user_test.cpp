@@ -22,10 +22,7 @@ using lqtest::Dump;
 using lqtest::TempFolder;
 
 // The built data in a folder of the run's own, which it may write in.
-void copyData(const TempFolder& folder) {
-  for (const auto& entry : fs::directory_iterator(lqtest::builtData("lq3")))
-    fs::copy_file(entry.path(), folder / entry.path().filename().string());
-}
+void copyData(const TempFolder& folder) { lqtest::copyBuiltData("lq3", folder.path()); }
 
 // Runs lq3 on the script; "DIR" in it becomes the run's folder.
 int play(const TempFolder& folder, std::string script) {

@@ -136,8 +136,7 @@ TEST_P(DamagedData, EachDamageIsNamedAndTheGameEndsThroughItsNotice) {
   for (const Damage& damage : damages(episode)) {
     SCOPED_TRACE(damage.what);
     lqtest::TempFolder dir(episode);
-    for (const auto& entry : fs::directory_iterator(lqtest::builtData(episode)))
-      fs::copy_file(entry.path(), dir.path() / entry.path().filename());
+    lqtest::copyBuiltData(episode, dir.path());
     damage.apply(dir.path());
     lqtest::TempFolder scripts(episode + "_script");
     // A new player, for the damage that shows only when the first level
