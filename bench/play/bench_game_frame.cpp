@@ -9,28 +9,28 @@
 #include <map>
 #include <string>
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
 #include "level_file.h"
 #include "level_reach.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/touch_frames.h"
-#include "menus/game_settings.h"
 #include "platform/machine.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "play/play_state.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/play_state.h"
+#include "records/render_state.h"
+#include "records/resident.h"
+#include "records/sprites.h"
 #include "run_times.h"
-#include "shell/resident.h"
-#include "shell/sprites.h"
 #include "silent_host.h"
 #include "text_source.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // One frame of a level that scrolls every frame on both axes, with and
-// without a backdrop, against a plain memcpy of the bytes that frame copies,
-// in the same run.
+// without a backdrop, and of a shipped level with a backdrop walked along
+// its ground, against a plain memcpy of the bytes that frame copies, in the
+// same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,18 +12,21 @@
 #include <vector>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
+#include "level_file.h"
 #include "memcpy_baseline.h"
 #include "platform/display.h"
 #include "play/game_loop.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/render_state.h"
+#include "records/resident.h"
+#include "records/sprites.h"
 #include "run_times.h"
-#include "shell/resident.h"
-#include "shell/sprites.h"
+#include "text_source.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
+#include "world/view_tiles.h"
 
 namespace {
 
@@ -105,6 +109,47 @@ void renderScrolling(benchmark::State& state) {
 BENCHMARK(renderScrolling)->Name("renderFrame/shiftedAndPatched")->Arg(0);
 BENCHMARK(renderScrolling)->Name("renderFrame/overBackdrop")->Arg(1);
 
+// The shipped level's tiles in the grids; the view walks along its ground,
+// one cell a frame, from its left end to its right and back to the start.
+struct ShippedWalk {
+  int lastScrollX = 0, scrollY = 0;
+};
+
+ShippedWalk prepareShippedLevel() {
+  prepareLevel(true);
+  const tools::LevelFile level = tools::decodeLevelFile(tools::readBinaryFile(LQ_BACKDROP_LEVEL), LQ_BACKDROP_LEVEL);
+  for (int column = 0; column < kGridTileColumns; ++column)
+    for (int row = 0; row < kGridTileRows; ++row)
+      setTileValue(column, row, column < level.width && row < level.height ? level.tileAt(column, row) : kNoTileValue);
+  levelWidth = static_cast<int16_t>(level.cellColumns());
+  levelHeight = static_cast<int16_t>(level.cellRows());
+  dropPicture = static_cast<int16_t>(level.dropPicture);
+  return {levelWidth - kViewColumns, levelHeight - kViewRows};
+}
+
+int shippedFrameBytes(const ShippedWalk& walk) {
+  long tiles = 0;
+  for (int x = 0; x <= walk.lastScrollX; ++x)
+    for (int row = walk.scrollY / 2; row <= walk.scrollY / 2 + 9 + walk.scrollY % 2; ++row)
+      for (int column = x / 2; column <= x / 2 + 17 + x % 2; ++column)
+        if (column < levelWidth / 2 && row < levelHeight / 2 && hasTile(column, row)) ++tiles;
+  return static_cast<int>(320 * 200 + kScreenFrameBytes + kSpriteBytes + tiles * kTileBytes / (walk.lastScrollX + 1));
+}
+
+void renderShippedBackdrop(benchmark::State& state) {
+  const ShippedWalk walk = prepareShippedLevel();
+  for (auto _ : state) {
+    scrollX = static_cast<int16_t>(scrollX >= walk.lastScrollX ? 0 : scrollX + 1);
+    scrollY = static_cast<int16_t>(walk.scrollY);
+    heroX = 144;  // where the view stays put
+    heroY = 120;
+    renderFrame();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * shippedFrameBytes(walk));
+}
+BENCHMARK(renderShippedBackdrop)->Name("renderFrame/shippedBackdrop");
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,11 +157,13 @@ int main(int argc, char** argv) {
   prepareLevel(false);
   benchmark::RegisterBenchmark("memcpy/shiftedAndPatched", memcpyBytes)->Arg(averageFrameBytes(false));
   benchmark::RegisterBenchmark("memcpy/overBackdrop", memcpyBytes)->Arg(averageFrameBytes(true));
+  const int shippedBytes = shippedFrameBytes(prepareShippedLevel());
+  benchmark::RegisterBenchmark("memcpy/shippedBackdrop", memcpyBytes)->Arg(shippedBytes);
   // Each frame's time over the time of a memcpy of its bytes.
   RunTimes times;
   return runBenchmarks(argc, argv, times, [&] {
     std::printf("\nrenderFrame over memcpy of the same bytes, this run (target <= 3):\n");
-    for (const char* mode : {"shiftedAndPatched", "overBackdrop"}) {
+    for (const char* mode : {"shiftedAndPatched", "overBackdrop", "shippedBackdrop"}) {
       const std::string frameName = std::string("renderFrame/") + mode, copyName = std::string("memcpy/") + mode;
       if (!times.measured({frameName, copyName}, std::string("  ") + mode)) continue;
       const double frame = times.secondsOf(frameName);

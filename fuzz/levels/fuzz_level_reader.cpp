@@ -9,8 +9,8 @@
 
 #include "grid_blocks.h"
 #include "levels/level_reader.h"
-#include "levels/level_tables.h"
-#include "shell/resident.h"
+#include "records/level_tables.h"
+#include "records/resident.h"
 
 namespace {
 

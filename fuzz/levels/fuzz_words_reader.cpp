@@ -12,8 +12,8 @@
 
 #include "levels/words.h"
 #include "platform/dos.h"
-#include "play/random_numbers.h"
-#include "shell/resident.h"
+#include "records/random_numbers.h"
+#include "records/resident.h"
 
 namespace {
 

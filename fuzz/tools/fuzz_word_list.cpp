@@ -1,4 +1,5 @@
-// Any text given as a word list parses into words the game can take, or is refused with a place.
+// Any text given as a word list parses into words the game can take, with
+// pictures the tool can draw, or is refused with a place.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -14,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
       for (char c : entry.word)
         if (c < 'a' || c > 'z') std::abort();
+      for (const tools::WordPicture& picture : entry.pictures)
+        if (picture.ground < 0 || picture.ground > 15 || (picture.file.empty() && picture.codePoint < 0x80))
+          std::abort();
     }
   } catch (const tools::ToolError&) {
   }

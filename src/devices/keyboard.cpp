@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "devices/action_flags.h"
-#include "menus/game_settings.h"
 #include "platform/bios.h"
 #include "platform/interrupts.h"
 #include "platform/ports.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "menus/game_settings.h"
 #include "platform/ports.h"
+#include "records/game_settings.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "devices/speaker.h"
 #include "kits/sound/sound_kit.h"
-#include "menus/game_settings.h"
 #include "music/music.h"
 #include "platform/inspect.h"
 #include "platform/ports.h"
 #include "platform/wait.h"
+#include "records/game_settings.h"
 
 uint16_t FrameClock = 0;
 

@@ -1,4 +1,4 @@
-#include "shell/episode.h"
+#include "records/episode.h"
 
 extern const uint8_t kNoticeScreen[];
 

@@ -1,8 +1,8 @@
 #include "levels/difficulty.h"
 
-#include "levels/level_tables.h"
-#include "menus/game_settings.h"
-#include "play/random_numbers.h"
+#include "records/game_settings.h"
+#include "records/level_tables.h"
+#include "records/random_numbers.h"
 
 int16_t murkleWander = 14;
 int16_t murkleStepDelay = 6;

@@ -6,10 +6,7 @@
 #include "kits/graphics/graphics.h"
 #include "kits/sound/sound_kit.h"
 #include "levels/difficulty.h"
-#include "levels/level_grids.h"
 #include "levels/level_reader.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "levels/picture_or_stop.h"
 #include "levels/score.h"
@@ -17,15 +14,21 @@
 #include "levels/title_card.h"
 #include "levels/word_art.h"
 #include "levels/words.h"
-#include "menus/game_settings.h"
 #include "music/music.h"
 #include "platform/dos.h"
 #include "platform/ports.h"
-#include "play/demo_mode.h"
 #include "play/game_loop.h"
-#include "play/random_numbers.h"
-#include "shell/episode.h"
-#include "shell/resident.h"
+#include "records/demo_mode.h"
+#include "records/episode.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/pages.h"
+#include "records/random_numbers.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "shell/shutdown.h"
 
 namespace {
@@ -184,7 +187,7 @@ void layItems() {
 // C4: without a backdrop, page 2 holds the tiles of the view.
 void drawViewBackground() {
   if (dropPicture != 0) return;
-  if (backgroundColour < 16) gfx::clearPage(backgroundColour, 2);
+  if (backgroundColour < 16) gfx::clearPage(backgroundColour, page::kBackground);
   const int hx = scrollX % 2, hy = scrollY % 2;
   const int firstColumn = scrollX / 2, firstRow = scrollY / 2;
   const int lastColumn = std::min(firstColumn + 17 + hx, levelWidth / 2 - 1);
@@ -193,8 +196,8 @@ void drawViewBackground() {
     for (int column = firstColumn; column <= lastColumn; ++column) {
       const int x = tileSheetX(column, row), y = tileSheetY(column, row);
       if (x < 0) continue;
-      gfx::copyRect(x, y, x + 15, y + 15, 3, 16 - 8 * hx + 16 * (column - firstColumn),
-                    32 - 8 * hy + 16 * (row - firstRow), 2);
+      gfx::copyRect(x, y, x + 15, y + 15, page::kTileSheet, 16 - 8 * hx + 16 * (column - firstColumn),
+                    32 - 8 * hy + 16 * (row - firstRow), page::kBackground);
     }
 }
 
@@ -202,7 +205,7 @@ void drawViewBackground() {
 
 int16_t loadLevel() {
   pc::outp(0x61, pc::inp(0x61) & ~0x03);  // speaker off
-  drawnPage = 0;
+  drawnPage = page::kDisplayA;
   if (!firstLoad) showTitleCard();
   if (levelIndex == loadedLevel && loadedLevel >= 0)  // -1 is no level, whatever levelIndex says
     enterAgain();

@@ -5,6 +5,8 @@
 // state saved at its first load is put back.
 #include <cstdint>
 
+#include "records/level_state.h"
+
 // Loads levelIndex (level 0 when its file is missing); returns 1. Every
 // failure is fatal.
 int16_t loadLevel();

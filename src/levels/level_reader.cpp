@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "levels/level_grids.h"
-#include "levels/level_tables.h"
-#include "shell/resident.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_tables.h"
+#include "records/resident.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 // or that ends early, is refused before anything is read or written past them.
 #include <cstdint>
 
+#include "records/hero_state.h"
+
 // Where the bytes come from: the level's DOS file in play, memory elsewhere.
 class LevelBytes {
  public:

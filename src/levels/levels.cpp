@@ -3,14 +3,14 @@
 #include <string>
 
 #include "levels/difficulty.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "levels/score.h"
 #include "levels/secret_word.h"
 #include "levels/words.h"
 #include "platform/inspect.h"
 #include "play/game_loop.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
 
 void resetLevels() {
   resetLevelState();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kits/graphics/graphics.h"
+#include "records/pages.h"
 
 int32_t score = 0;
 ScorePopupRecord ScorePopup;
@@ -11,7 +12,7 @@ ScorePopupRecord ScorePopup;
 void drawScore() {
   char digits[12];
   std::snprintf(digits, sizeof digits, "%ld", static_cast<long>(score));
-  gfx::setActivePage(5);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::setBackColor(3);
   gfx::setColor(0);
   gfx::drawText(93 - 4 * static_cast<int>(std::strlen(digits)), 19, digits);

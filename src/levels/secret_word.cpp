@@ -3,14 +3,15 @@
 #include <cstring>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/words.h"
-#include "menus/game_settings.h"
-#include "play/demo_mode.h"
-#include "play/random_numbers.h"
-#include "shell/resident.h"
+#include "records/demo_mode.h"
+#include "records/game_settings.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/pages.h"
+#include "records/random_numbers.h"
+#include "records/resident.h"
 
 int16_t secretWord = 0;
 int16_t secretLength = 0;
@@ -19,7 +20,6 @@ int16_t secretWordX = 160;
 
 namespace {
 
-constexpr int kStripPage = 2;
 constexpr int kBlankX = 128;  // the blank square beside the letter images
 constexpr int kHard = 2;
 
@@ -30,9 +30,9 @@ void putLetter(int spot, char letter) {
   const int gx = 16 * (k % 9), gy = 16 * (k / 9);
   ResidentBuffers& b = residentBuffers;
   gfx::bufferToBuffer(b.letterMask, gx, gy, gx + 15, gy + 15, b.letterWork, 0, 0, 0);
-  gfx::putImage(b.letterWork, 1, 16 * spot, 0, kStripPage);
+  gfx::putImage(b.letterWork, 1, 16 * spot, 0, page::kBackground);
   gfx::bufferToBuffer(b.letterSheet, gx, gy, gx + 15, gy + 15, b.letterWork, 0, 0, 0);
-  gfx::putImage(b.letterWork, 2, 16 * spot, 0, kStripPage);
+  gfx::putImage(b.letterWork, 2, 16 * spot, 0, page::kBackground);
 }
 
 }  // namespace
@@ -41,9 +41,9 @@ void copySpotBackground(int spot) {
   const TileSpot& tile = LetterSpots[spot];
   const int x = tileSheetX(tile.column, tile.row), y = tileSheetY(tile.column, tile.row);
   if (x >= 0)
-    gfx::copyRect(x, y, x + 15, y + 15, 3, 16 * spot, 0, kStripPage);
+    gfx::copyRect(x, y, x + 15, y + 15, page::kTileSheet, 16 * spot, 0, page::kBackground);
   else
-    gfx::copyRect(kBlankX, 0, kBlankX + 15, 15, kStripPage, 16 * spot, 0, kStripPage);
+    gfx::copyRect(kBlankX, 0, kBlankX + 15, 15, page::kBackground, 16 * spot, 0, page::kBackground);
 }
 
 void placeSecretWord() {
@@ -52,7 +52,7 @@ void placeSecretWord() {
   const char* word = WordSlots[secretWord].data();
   secretLength = static_cast<int16_t>(std::strlen(word));
 
-  gfx::setActivePage(kStripPage);
+  gfx::setActivePage(page::kBackground);
   gfx::setFillStyle(gfx::kSolid, backgroundColour);
   gfx::drawRect(kBlankX, 0, kBlankX + 15, 15, gfx::kFill);
   for (int i = 0; i < kLetterSpotCount; ++i) {
@@ -66,10 +66,10 @@ void placeSecretWord() {
     }
   }
 
-  gfx::bufferToPage(residentBuffers.statusLine, 0, 0, 0, 184, 319, 199, 5);
+  gfx::bufferToPage(residentBuffers.statusLine, 0, 0, 0, 184, 319, 199, page::kStaticSheet);
   secretWordX = static_cast<int16_t>(160 - 4 * secretLength);
   if (GameSettings.difficulty != kHard) {
-    gfx::setActivePage(5);
+    gfx::setActivePage(page::kStaticSheet);
     gfx::setColor(11);
     gfx::selectFont(gfx::kTransparentText);
     gfx::drawText(secretWordX, 188, word);

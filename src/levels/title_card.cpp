@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "devices/action_flags.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "platform/wait.h"
 #include "play/game_loop.h"
-#include "shell/episode.h"
+#include "records/action_flags.h"
+#include "records/episode.h"
+#include "records/level_state.h"
 
 namespace {
 constexpr uint16_t kFirstCardTicks = 300;

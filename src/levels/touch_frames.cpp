@@ -6,17 +6,19 @@
 
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "levels/score.h"
 #include "levels/secret_word.h"
 #include "levels/words.h"
-#include "play/demo_mode.h"
 #include "play/hero_motion.h"
-#include "play/play_state.h"
-#include "play/random_numbers.h"
+#include "records/demo_mode.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/pages.h"
+#include "records/play_state.h"
+#include "records/random_numbers.h"
 #include "world/murkles.h"
 #include "world/slime.h"
 
@@ -27,7 +29,6 @@ int16_t booksCollected = 0;
 
 namespace {
 
-constexpr int kStatusPage = 5;
 constexpr int kBlankX = 128;  // page 2's blank square in the background colour
 constexpr int kBookWordShows = 20;
 
@@ -46,7 +47,7 @@ void awardOf(Award which, int column, int row, int16_t kind = 0) {
 }
 
 void clearWordArea() {
-  gfx::setActivePage(kStatusPage);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::setFillStyle(gfx::kSolid, 3);
   gfx::drawRect(60, 4, 126, 14, gfx::kFill);
 }
@@ -57,7 +58,7 @@ void writeSecretWord(bool whole) {
   char taken[sizeof(WordSlot)] = {};
   const char* word = WordSlots[secretWord].data();
   std::memcpy(taken, word, static_cast<std::size_t>(std::clamp<int>(lettersCollected, 0, kWordLetters)));
-  gfx::setActivePage(kStatusPage);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::selectFont(gfx::kTransparentText);
   if (whole) {
     gfx::setColor(11);
@@ -76,9 +77,10 @@ void restoreTile(const ItemSpot& spot) {
   const int x = 16 * (spot.column - scrollX / 2) + 16 - 8 * (scrollX % 2);
   const int y = 16 * (spot.row - scrollY / 2) + 32 - 8 * (scrollY % 2);
   if (spot.sheetX >= 0)
-    gfx::copyRect(spot.sheetX, spot.sheetY, spot.sheetX + 15, spot.sheetY + 15, 3, x, y, 2);
+    gfx::copyRect(spot.sheetX, spot.sheetY, spot.sheetX + 15, spot.sheetY + 15, page::kTileSheet, x, y,
+                  page::kBackground);
   else
-    gfx::copyRect(kBlankX, 0, kBlankX + 15, 15, 2, x, y, 2);
+    gfx::copyRect(kBlankX, 0, kBlankX + 15, 15, page::kBackground, x, y, page::kBackground);
 }
 
 // Gives false when the letter already paid its way.
@@ -122,7 +124,7 @@ void matchPicture(int column, int row) {
   startEffect(successEffect);
   awardOf(kMatchAward, column, row);
   const int a = activeWord;
-  gfx::copyRect(24 * a, 0, 24 * a + 23, 23, 4, 144 + 23 * matchCount, 5, kStatusPage);
+  gfx::copyRect(24 * a, 0, 24 * a + 23, 23, page::kWordArt, 144 + 23 * matchCount, 5, page::kStaticSheet);
   wordBarSlot[a] = matchCount;
   ++matchCount;
   if (matchCount == kFrameCount) {
@@ -175,7 +177,7 @@ bool touchWithoutWord(int column, int row, uint8_t code) {
   setCellCode(column, row, static_cast<uint8_t>(code + kFrameCodes));
   startEffect(questionMarkEffect);
   const char* word = WordSlots[activeWord].data();
-  gfx::setActivePage(kStatusPage);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::setColor(15);
   gfx::setBackColor(3);
   gfx::drawText(91 - 4 * static_cast<int>(std::strlen(word)), 5, word);

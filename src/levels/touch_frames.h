@@ -4,6 +4,8 @@
 // from his own column on.
 #include <cstdint>
 
+#include "records/hero_state.h"
+
 extern int16_t questionShift;   // 1-6: the frame with code c reveals word (c + questionShift) mod 7
 extern int16_t matchCount;      // words matched in this level; the next free picture slot
 extern int16_t celebrate;       // all seven matched: the level-complete sequence is due

@@ -6,13 +6,11 @@
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
 #include "levels/words.h"
-#include "shell/episode.h"
-#include "shell/resident.h"
+#include "records/episode.h"
+#include "records/pages.h"
+#include "records/resident.h"
 
 namespace {
-
-constexpr int kArtPage = 4;
-constexpr int kListPage = 6;
 
 struct Box {
   int x1, y1, x2, y2;
@@ -27,7 +25,7 @@ Box wordBox(int i) {
 void drawWordBox(int i) {
   const Box box = wordBox(i);
   const char* word = WordSlots[i].data();
-  gfx::setActivePage(kArtPage);
+  gfx::setActivePage(page::kWordArt);
   gfx::setLineStyle(gfx::kSolid, 1);
   gfx::drawRect(box.x1, box.y1, box.x2, box.y2, gfx::kOutlineAndFill);
   gfx::drawLine(box.x1, box.y2 - 1, box.x2, box.y2 - 1);
@@ -44,16 +42,16 @@ void loadWordArt() {
   gfx::setBackColor(15);
   for (int i = 0; i < kWordCount; ++i) {
     const std::string word = WordSlots[i].data();
-    showPictureOrStop(pictureLibrary, (word + suffix).c_str(), 24 * i, 0, kArtPage);
+    showPictureOrStop(pictureLibrary, (word + suffix).c_str(), 24 * i, 0, page::kWordArt);
     const std::string second = word.substr(0, kWordLetters) + "2" + suffix;
-    if (stopIfDamaged(gfx::showLibraryPicture(pictureLibrary, second.c_str(), 24 * i, 24, kArtPage), second.c_str()) !=
-        0)
-      gfx::copyRect(24 * i, 0, 24 * i + 23, 23, kArtPage, 24 * i, 24, kArtPage);
+    if (stopIfDamaged(gfx::showLibraryPicture(pictureLibrary, second.c_str(), 24 * i, 24, page::kWordArt),
+                      second.c_str()) != 0)
+      gfx::copyRect(24 * i, 0, 24 * i + 23, 23, page::kWordArt, 24 * i, 24, page::kWordArt);
     drawWordBox(i);
   }
   for (int i = 0; i < kWordCount; ++i) {
     const Box box = wordBox(i);
-    gfx::copyRect(24 * i, 0, 24 * i + 23, 23, kArtPage, 287, 26 * i + 7, kListPage);
-    gfx::copyRect(box.x1, box.y1, box.x2, box.y2, kArtPage, 200, 26 * i + 10, kListPage);
+    gfx::copyRect(24 * i, 0, 24 * i + 23, 23, page::kWordArt, 287, 26 * i + 7, page::kHelpPicture);
+    gfx::copyRect(box.x1, box.y1, box.x2, box.y2, page::kWordArt, 200, 26 * i + 10, page::kHelpPicture);
   }
 }

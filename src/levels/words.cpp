@@ -5,9 +5,9 @@
 
 #include "levels/match_state.h"
 #include "platform/dos.h"
-#include "play/random_numbers.h"
-#include "shell/episode.h"
-#include "shell/resident.h"
+#include "records/episode.h"
+#include "records/random_numbers.h"
+#include "records/resident.h"
 #include "shell/shutdown.h"
 
 std::array<WordSlot, kWordCount> WordSlots{};

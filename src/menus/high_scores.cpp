@@ -8,7 +8,7 @@
 #include "menus/players.h"
 #include "menus/save_place.h"
 #include "platform/dos.h"
-#include "shell/episode.h"
+#include "records/episode.h"
 #include "shell/shutdown.h"
 
 HighScoreList HighScoreTable{};

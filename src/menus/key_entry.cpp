@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
 #include "platform/wait.h"
+#include "records/action_flags.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "levels/score.h"
 #include "levels/words.h"
-#include "menus/game_settings.h"
 #include "menus/key_entry.h"
 #include "play/game_loop.h"
+#include "records/game_settings.h"
 #include "world/hero_sprites.h"
 
 PlayerRecord currentPlayerRecord() {

@@ -3,12 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
 #include "kits/graphics/graphics_state.h"
 #include "levels/score.h"
 #include "levels/words.h"
-#include "menus/game_settings.h"
 #include "menus/hero_figure.h"
 #include "menus/key_entry.h"
 #include "menus/player_record.h"
@@ -19,9 +17,11 @@
 #include "platform/inspect.h"
 #include "platform/wait.h"
 #include "play/game_loop.h"
+#include "records/action_flags.h"
+#include "records/episode.h"
+#include "records/game_settings.h"
+#include "records/resident.h"
 #include "shell/command_line.h"
-#include "shell/episode.h"
-#include "shell/resident.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
 #include "world/hero_sprites.h"

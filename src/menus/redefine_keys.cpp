@@ -1,14 +1,14 @@
 #include "menus/redefine_keys.h"
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
-#include "menus/game_settings.h"
 #include "menus/key_entry.h"
 #include "menus/key_names.h"
 #include "menus/menu_background.h"
 #include "menus/player_record.h"
 #include "platform/wait.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/resident.h"
 
 uint8_t captureKey(int y) {
   for (;;) {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/dos.h"
+#include "records/episode.h"
 #include "shell/command_line.h"
-#include "shell/episode.h"
 
 namespace {
 

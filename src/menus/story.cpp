@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
-#include "play/demo_mode.h"
-#include "shell/episode.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/episode.h"
+#include "records/resident.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
 

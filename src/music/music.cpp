@@ -4,9 +4,9 @@
 
 #include "devices/timer.h"
 #include "kits/sound/sound_kit.h"
-#include "menus/game_settings.h"
 #include "platform/dos.h"
 #include "platform/interrupts.h"
+#include "records/game_settings.h"
 
 namespace {
 

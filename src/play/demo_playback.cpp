@@ -1,8 +1,8 @@
 #include "play/demo_playback.h"
 
-#include "devices/action_flags.h"
-#include "play/play_state.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/play_state.h"
+#include "records/resident.h"
 
 uint8_t* demoInput() { return residentMemory.demoInput.get(); }
 

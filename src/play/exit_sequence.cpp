@@ -4,13 +4,15 @@
 
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "platform/wait.h"
-#include "play/demo_mode.h"
 #include "play/episode_ending.h"
 #include "play/game_loop.h"
-#include "play/play_state.h"
+#include "records/demo_mode.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/pages.h"
+#include "records/play_state.h"
+#include "records/render_state.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
 #include "world/slime.h"
@@ -56,7 +58,7 @@ bool exitSequence() {
   const int top = 40 * heroFigure + 33;
   for (int k = 1; k <= kExitPictures; ++k) {
     waitTicks(kPictureTicks);
-    gfx::copyRect(32 * k + 16, top, 32 * k + 47, top + 39, 5, ex, ey, drawnPage);
+    gfx::copyRect(32 * k + 16, top, 32 * k + 47, top + 39, page::kStaticSheet, ex, ey, drawnPage);
     if (slimeUsedThisLevel) continue;
     gfx::setActivePage(drawnPage);
     gfx::selectFont(gfx::kTransparentText);

@@ -1,30 +1,28 @@
 #include "play/game_loop.h"
 
-#include "devices/action_flags.h"
 #include "devices/joystick.h"
 #include "devices/speaker.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "levels/touch_frames.h"
-#include "menus/game_settings.h"
 #include "platform/inspect.h"
 #include "platform/wait.h"
-#include "play/demo_mode.h"
 #include "play/demo_playback.h"
 #include "play/exit_sequence.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
 #include "play/hot_keys.h"
-#include "play/play_state.h"
-#include "play/random_numbers.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/play_state.h"
+#include "records/random_numbers.h"
+#include "records/render_state.h"
 #include "world/actors.h"
 #include "world/render_frame.h"
 #include "world/sequences.h"
 #include "world/slime.h"
-
-int16_t levelIndex = 0;
-int16_t drawnPage = 0;
 
 namespace {
 
@@ -111,9 +109,6 @@ void gameLoop() {
 }
 
 void resetGameLoop() {
-  levelIndex = 0;
-  drawnPage = 0;
   resetPlayState();
-  resetHeroMotion();
   resetTouchFrames();
 }

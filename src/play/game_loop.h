@@ -2,8 +2,7 @@
 // The play: frames at the set speed, levels started and left.
 #include <cstdint>
 
-extern int16_t levelIndex;  // the level being played, from 0
-extern int16_t drawnPage;   // the display page last drawn and shown
+#include "records/level_state.h"
 
 // Resets the level's play state and loads levelIndex.
 void startLevel();

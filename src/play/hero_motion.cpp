@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
 #include "levels/touch_frames.h"
-#include "menus/game_settings.h"
-#include "play/hero_state.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
 #include "world/sequences.h"
-
-int16_t heroCol = 0;
-int16_t heroRow = 0;
-int16_t heroFacing = 0;
-int16_t jumpCount = 0;
-HeroPaceRecord heroPace;
 
 namespace {
 
@@ -194,9 +188,4 @@ bool moveHero() {
   const bool step = heroFrame == 3 || heroFrame == 6 || heroFrame == 13 || heroFrame == 16;
   if (step && !effectPlays() && GameSettings.soundMode != 0) startEffect(footstepEffect);
   return true;
-}
-
-void resetHeroMotion() {
-  heroCol = heroRow = heroFacing = jumpCount = 0;
-  heroPace = HeroPaceRecord{};
 }

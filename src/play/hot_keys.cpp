@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "devices/action_flags.h"
-#include "levels/level_state.h"
-#include "menus/game_settings.h"
 #include "menus/key_entry.h"
 #include "menus/main_menu.h"
-#include "play/demo_mode.h"
 #include "play/game_loop.h"
-#include "play/play_state.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/game_settings.h"
+#include "records/level_state.h"
+#include "records/play_state.h"
+#include "records/resident.h"
 #include "world/overlays.h"
 #include "world/slime.h"
 

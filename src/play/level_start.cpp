@@ -1,35 +1,34 @@
 #include <array>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/level_loader.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "levels/score.h"
 #include "levels/touch_frames.h"
-#include "menus/game_settings.h"
-#include "play/demo_mode.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "play/play_state.h"
-#include "play/random_numbers.h"
-#include "shell/resident.h"
-#include "world/miss_mark.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/miss_mark.h"
+#include "records/pages.h"
+#include "records/play_state.h"
+#include "records/random_numbers.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "world/murkles.h"
-#include "world/render_state.h"
 #include "world/slime.h"
 
 namespace {
 
-constexpr int kStatusPage = 5;
-
 // Empty picture slots, no word, and the blank bottom line.
 void clearStatusBar() {
-  gfx::setActivePage(kStatusPage);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::setColor(0);
   gfx::setFillStyle(gfx::kSolid, 7);
   for (int i = 0; i < kFrameCount; ++i) {
@@ -38,7 +37,7 @@ void clearStatusBar() {
   }
   gfx::setFillStyle(gfx::kSolid, 3);
   gfx::drawRect(60, 18, 126, 28, gfx::kFill);
-  gfx::bufferToPage(residentBuffers.statusLine, 0, 0, 0, 184, 319, 199, kStatusPage);
+  gfx::bufferToPage(residentBuffers.statusLine, 0, 0, 0, 184, 319, 199, page::kStaticSheet);
 }
 
 void refillSlimeForLevel() {
@@ -85,7 +84,7 @@ void startLevel() {
   levelStartRequest = 0;
   matchCount = 0;
   refillSlimeForLevel();
-  gfx::setActivePage(kStatusPage);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::setFillStyle(gfx::kSolid, 3);
   gfx::drawRect(60, 4, 126, 14, gfx::kFill);
   gfx::drawRect(60, 18, 125, 28, gfx::kFill);

@@ -5,11 +5,11 @@
 #include "levels/secret_word.h"
 #include "levels/touch_frames.h"
 #include "platform/inspect.h"
-#include "play/demo_mode.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "play/play_state.h"
+#include "records/demo_mode.h"
+#include "records/hero_state.h"
+#include "records/play_state.h"
 
 void inspectGameLoop() {
   pc::inspectNumber("levelStartRequest", &levelStartRequest);

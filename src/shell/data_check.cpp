@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "shell/episode.h"
+#include "records/episode.h"
 #include "shell/shutdown.h"
 
 namespace {

@@ -2,22 +2,22 @@
 
 #include <cstdio>
 
-#include "devices/action_flags.h"
 #include "devices/timer.h"
 #include "levels/levels.h"
-#include "menus/game_settings.h"
 #include "menus/high_scores.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
 #include "play/game_loop.h"
-#include "play/hero_state.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/resident.h"
+#include "records/sprites.h"
 #include "shell/command_line.h"
-#include "shell/resident.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
-#include "shell/sprites.h"
 #include "shell/startup.h"
 #include "world/world.h"
 

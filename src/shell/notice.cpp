@@ -6,7 +6,7 @@
 
 #include "platform/bios.h"
 #include "platform/code_page.h"
-#include "shell/episode.h"
+#include "records/episode.h"
 
 namespace {
 

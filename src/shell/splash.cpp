@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "devices/action_flags.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
 #include "platform/wait.h"
-#include "shell/episode.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/episode.h"
+#include "records/pages.h"
+#include "records/resident.h"
 #include "shell/shutdown.h"
 
 int16_t storyState = 0;
@@ -25,7 +26,12 @@ struct SplashPicture {
   int page, x, y;
 };
 
-constexpr SplashPicture kSplash[] = {{0, 0, 60, 30}, {7, 1, 0, 0}, {12, 0, 32, 12}, {8, 0, 60, 30}, {0, -1, 0, 0}};
+// The last step shows no picture.
+constexpr SplashPicture kSplash[] = {{0, page::kDisplayA, 60, 30},
+                                     {7, page::kDisplayB, 0, 0},
+                                     {12, page::kDisplayA, 32, 12},
+                                     {8, page::kDisplayA, 60, 30},
+                                     {0, -1, 0, 0}};
 
 bool keyPressed() { return ActionFlags.anyKey != 0; }
 

@@ -3,13 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "devices/action_flags.h"
 #include "devices/keyboard.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
 #include "levels/title_card.h"
-#include "menus/game_settings.h"
 #include "menus/high_scores.h"
 #include "menus/key_entry.h"
 #include "menus/main_menu.h"
@@ -21,15 +19,20 @@
 #include "platform/dos.h"
 #include "platform/wait.h"
 #include "play/game_loop.h"
-#include "play/random_numbers.h"
+#include "records/action_flags.h"
+#include "records/episode.h"
+#include "records/game_settings.h"
+#include "records/level_state.h"
+#include "records/pages.h"
+#include "records/random_numbers.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
 #include "shell/data_check.h"
-#include "shell/episode.h"
-#include "shell/resident.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
-#include "shell/sprites.h"
+#include "world/sprite_cut.h"
 
 namespace {
 
@@ -121,22 +124,22 @@ void loadStaticSheet() {
   gfx::setBackColor(3);
   stopIfDamaged(gfx::loadLibraryPicture(mainLibrary, "font.lq", b.letterSheet), "font.lq");
   if (!b.letterSheet.pixels.empty()) makeSpriteMask(b.letterMask, b.letterSheet);
-  showPicture("static.lq", 0, 0, 5);
+  showPicture("static.lq", 0, 0, page::kStaticSheet);
   createOrFail(b.statusLine, 320, 16);
-  gfx::pageToBuffer(0, 184, 319, 199, 5, b.statusLine, 0, 0);
+  gfx::pageToBuffer(0, 184, 319, 199, page::kStaticSheet, b.statusLine, 0, 0);
 }
 
 // The hero's pictures, with the start-up pictures between.
 void cutHeroSprites() {
-  gfx::setActivePage(7);
+  gfx::setActivePage(page::kMenuPicture);
   gfx::drawText(0, 192, "Lexiquest Demo");
-  showPicture("zibby1.lq", 0, 0, 2);
+  showPicture("zibby1.lq", 0, 0, page::kBackground);
   splashStep(storyState);
   for (std::size_t i = 0; i < largeSprites.size(); ++i) {
     quitIfAsked();
     splashStep(storyState);
     if (i == 9) {
-      showPicture("zibby2.lq", 0, 0, 2);
+      showPicture("zibby2.lq", 0, 0, page::kBackground);
       splashStep(storyState);
     }
     cutSprite(largeSprites[i]);
@@ -160,8 +163,8 @@ void cutHeroSprites() {
 void composeSoundPanel() {
   gfx::KitBuffer& panel = residentBuffers.soundPanel;
   createOrFail(panel, 128, 80);
-  gfx::pageToBuffer(192, 0, 319, 40, 6, panel, 0, 0);
-  gfx::pageToBuffer(192, 152, 319, 191, 6, panel, 0, 40);
+  gfx::pageToBuffer(192, 0, 319, 40, page::kHelpPicture, panel, 0, 0);
+  gfx::pageToBuffer(192, 152, 319, 191, page::kHelpPicture, panel, 0, 40);
   gfx::drawToBuffer(&panel);
   gfx::selectFont(gfx::kTransparentText);
   gfx::setColor(0);
@@ -179,14 +182,14 @@ void prepareMenuPictures() {
   createOrFail(b.lifterDown, 64, 64);
   createOrFail(b.lifterUp, 72, 72);
   createOrFail(b.keyboardTitle, 146, 26);
-  gfx::pageToBuffer(26, 127, 171, 152, 7, b.keyboardTitle, 0, 0);
+  gfx::pageToBuffer(26, 127, 171, 152, page::kMenuPicture, b.keyboardTitle, 0, 0);
   createOrFail(b.difficultyTitle, 146, 26);
-  gfx::pageToBuffer(26, 94, 171, 119, 7, b.difficultyTitle, 0, 0);
-  gfx::setActivePage(7);
+  gfx::pageToBuffer(26, 94, 171, 119, page::kMenuPicture, b.difficultyTitle, 0, 0);
+  gfx::setActivePage(page::kMenuPicture);
   gfx::setFillStyle(gfx::kSolid, 15);
   gfx::drawRect(20, 94, 175, 152, gfx::kFill);
   gfx::setBackColor(3);
-  gfx::setActivePage(1);
+  gfx::setActivePage(page::kDisplayB);
 }
 
 }  // namespace
@@ -223,11 +226,11 @@ void startUp() {
   loadStaticSheet();
   cutHeroSprites();
 
-  showPicture("key.lq", 16, 152, 5);
+  showPicture("key.lq", 16, 152, page::kStaticSheet);
   splashStep(storyState);
-  showPicture("help.lq", 0, 0, 6);
+  showPicture("help.lq", 0, 0, page::kHelpPicture);
   splashStep(storyState);
-  showPicture("menu.lq", 0, 0, 7);
+  showPicture("menu.lq", 0, 0, page::kMenuPicture);
   composeSoundPanel();
   prepareMenuPictures();
 

@@ -4,13 +4,13 @@
 #include <limits>
 #include <string>
 
-#include "devices/action_flags.h"
-#include "levels/level_tables.h"
 #include "platform/inspect.h"
-#include "play/demo_mode.h"
-#include "play/random_numbers.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/level_tables.h"
+#include "records/miss_mark.h"
+#include "records/random_numbers.h"
 #include "world/fallers.h"
-#include "world/miss_mark.h"
 #include "world/murkles.h"
 #include "world/slime.h"
 

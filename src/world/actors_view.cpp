@@ -1,10 +1,10 @@
 #include "world/actors_view.h"
 
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
-#include "play/hero_state.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/render_state.h"
 #include "world/hero_sprites.h"
-#include "world/render_state.h"
 #include "world/sprite_put.h"
 
 namespace {

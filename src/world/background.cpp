@@ -1,11 +1,10 @@
 #include "world/background.h"
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
+#include "records/level_state.h"
+#include "records/pages.h"
 
 namespace {
-
-constexpr int kBackgroundPage = 2;
 
 // A level without a background colour paints what scrolls in black.
 int stripColour() { return backgroundColour < 16 ? backgroundColour : 0; }
@@ -16,7 +15,7 @@ void fillStrip(int x1, int y1, int x2, int y2, int page) {
 }
 
 void shiftBackground(const ViewTiles& view, ViewShift shift, int back) {
-  gfx::copyRect(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, kBackgroundPage, kWindowLeft + shift.dx,
+  gfx::copyRect(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, page::kBackground, kWindowLeft + shift.dx,
                 kWindowTop + shift.dy, back);
   gfx::setFillStyle(gfx::kSolid, stripColour());
   // The column first, then the row, so that a diagonal step's corner comes from the row.
@@ -34,14 +33,14 @@ void shiftBackground(const ViewTiles& view, ViewShift shift, int back) {
     fillStrip(kWindowLeft, kWindowTop, kWindowRight, kWindowTop + 7, back);
     drawTileRow(view, view.topRow, back);
   }
-  gfx::copyRect(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, back, kWindowLeft, kWindowTop, kBackgroundPage);
+  gfx::copyRect(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, back, kWindowLeft, kWindowTop, page::kBackground);
 }
 
 }  // namespace
 
 void drawBackground(const ViewTiles& view, ViewShift shift, int back) {
   if (dropPicture != 0) {
-    gfx::copyRect(0, 0, 319, 199, kBackgroundPage, 0, 0, back);
+    gfx::copyRect(0, 0, 319, 199, page::kBackground, 0, 0, back);
     drawAllTiles(view, back);
   } else {
     shiftBackground(view, shift, back);

@@ -1,17 +1,18 @@
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
-#include "menus/game_settings.h"
 #include "platform/wait.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/pages.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
 #include "world/sequences.h"
 
 namespace {
@@ -91,8 +92,8 @@ void playCaught() {
   startEffect(caughtEffect);
   liftHero();
   fadeToBlack();
-  gfx::clearPage(0, 0);
-  gfx::clearPage(0, 1);
+  gfx::clearPage(0, page::kDisplayA);
+  gfx::clearPage(0, page::kDisplayB);
   gfx::setPalette(gamePalette);
   drawHeroPicture();
   waitForClock(15);

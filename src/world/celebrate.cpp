@@ -1,27 +1,27 @@
 #include <algorithm>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
-#include "menus/game_settings.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "play/random_numbers.h"
-#include "shell/resident.h"
-#include "shell/sprites.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/pages.h"
+#include "records/random_numbers.h"
+#include "records/render_state.h"
+#include "records/resident.h"
+#include "records/sprites.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
 #include "world/sequences.h"
 #include "world/sprite_put.h"
 
 namespace {
 
-constexpr int kSheetPage = 5;
 constexpr int kSlotCount = 7;
 constexpr int kPictureSide = 23;  // pixels moved per slot: 23 x 23
 constexpr int kSparkleFrames = 20, kSpecksPerFrame = 40;
@@ -43,7 +43,7 @@ bool movePictureToSign(int x, int y, int slot) {
       if (sequenceAbort()) return false;
       gfx::setActivePage(drawnPage);
       gfx::putPixel(x + 110 + c, y - 32 + r, gfx::getPixel(sx + c, 5 + r));
-      gfx::setActivePage(kSheetPage);
+      gfx::setActivePage(page::kStaticSheet);
       const int empty = gfx::getPixel(ex + c, 152 + r);
       gfx::putPixel(sx + c, 5 + r, empty);
       gfx::setActivePage(drawnPage);

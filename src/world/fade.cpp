@@ -1,8 +1,8 @@
 #include <array>
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/resident.h"
 #include "world/sequences.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "levels/level_tables.h"
-#include "menus/game_settings.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_tables.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "records/pages.h"
+#include "world/sprite_cut.h"
+
 int16_t heroFigure = 0;
 std::array<SpriteCut, kHeroFrameCount> heroSprites;
 
@@ -16,11 +19,11 @@ struct Corner {
 // Frames 1-13 stand in one row of the figure's half of the sheet, 14-23 in the next.
 Corner cornerOf(int figure, int frame) {
   const int top = figure == 0 ? 0 : 64;
-  if (frame == 0) return {5, figure == 0 ? 232 : 256, 40};
-  if (frame <= 13) return {2, kWidth * (frame - 1), top};
-  if (frame <= 23) return {2, kWidth * (frame - 14), top + kHeight};
-  if (frame == 24) return figure == 0 ? Corner{2, 288, 32} : Corner{2, 240, 96};
-  return figure == 0 ? Corner{2, 288, 96} : Corner{2, 264, 96};
+  if (frame == 0) return {page::kStaticSheet, figure == 0 ? 232 : 256, 40};
+  if (frame <= 13) return {page::kBackground, kWidth * (frame - 1), top};
+  if (frame <= 23) return {page::kBackground, kWidth * (frame - 14), top + kHeight};
+  if (frame == 24) return figure == 0 ? Corner{page::kBackground, 288, 32} : Corner{page::kBackground, 240, 96};
+  return figure == 0 ? Corner{page::kBackground, 288, 96} : Corner{page::kBackground, 264, 96};
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/sprites.h"
+#include "records/sprites.h"
 
 constexpr int kHeroFrameCount = 26;
 

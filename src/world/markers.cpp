@@ -1,13 +1,13 @@
 #include "world/markers.h"
 
-#include "levels/level_state.h"
+#include "records/level_state.h"
+#include "records/pages.h"
+#include "records/render_state.h"
 #include "world/clipped_copy.h"
 #include "world/hero_sprites.h"
-#include "world/render_state.h"
 
 namespace {
 
-constexpr int kSheetPage = 5;
 constexpr int kExitWidth = 32, kExitHeight = 40;
 constexpr int kEntryBlinkFrames = 10;  // the marker blinks from here down to 0
 
@@ -16,7 +16,7 @@ constexpr int kEntryBlinkFrames = 10;  // the marker blinks from here down to 0
 void drawExitPicture(const ViewTiles& view, int column, int row, int back) {
   if (column <= scrollX - 4 || column >= scrollX + kViewColumns) return;
   if (row <= scrollY - 5 || row >= scrollY + kViewRows) return;
-  copyClipped(16, 33 + kExitHeight * heroFigure, kExitWidth, kExitHeight, kSheetPage, 8 * column + view.cellX,
+  copyClipped(16, 33 + kExitHeight * heroFigure, kExitWidth, kExitHeight, page::kStaticSheet, 8 * column + view.cellX,
               8 * row + view.cellY, back, kPlayWindowArea);
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "levels/difficulty.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
-#include "play/demo_mode.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "play/random_numbers.h"
+#include "records/demo_mode.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/random_numbers.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 #include "world/overlays.h"
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
 #include "platform/wait.h"
 #include "play/game_loop.h"
+#include "records/action_flags.h"
+#include "records/pages.h"
+#include "records/render_state.h"
 
 namespace {
 
 // Page 6: the key help on the left, the level's word list on the right.
-constexpr int kHelpPage = 6;
 
 // The key that ends the wait keeps its own flags: the game loop sees them.
 void waitForNextPress() {
@@ -38,14 +39,14 @@ int16_t quitPrompt() {
 
 void helpOverlay() {
   silenceSpeaker();
-  gfx::copyRect(0, 0, 167, 175, kHelpPage, 72, 16, gfx::shownPage());
+  gfx::copyRect(0, 0, 167, 175, page::kHelpPicture, 72, 16, gfx::shownPage());
   clearLatched(ActionFlags.help);
   waitForNextPress();
 }
 
 void wordsOverlay() {
   silenceSpeaker();
-  gfx::copyRect(192, 0, 319, 191, kHelpPage, 192, 0, drawnPage);
+  gfx::copyRect(192, 0, 319, 191, page::kHelpPicture, 192, 0, drawnPage);
   clearLatched(ActionFlags.words);
   waitForNextPress();
 }

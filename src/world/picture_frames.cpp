@@ -1,14 +1,14 @@
 #include "world/picture_frames.h"
 
-#include "levels/level_grids.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
+#include "records/level_grids.h"
+#include "records/level_tables.h"
+#include "records/pages.h"
+#include "records/render_state.h"
 #include "world/clipped_copy.h"
-#include "world/render_state.h"
 
 namespace {
 
-constexpr int kWordArtPage = 4, kSheetPage = 5;
 constexpr int kPictureSize = 24;
 constexpr int kWordBoxWidth = 72, kWordBoxHeight = 18;
 constexpr int kQuestionMarkX = 208, kQuestionMarkY = 40;
@@ -18,18 +18,19 @@ bool onScreen(int sx, int sy, int width) { return sx > -width && sx < 320 && sy 
 void drawWordBox(int word, int sx, int sy, int back) {
   if (!onScreen(sx, sy, 64)) return;
   copyClipped(168 + kWordBoxWidth * (word % 2), kWordBoxHeight * (word / 2), kWordBoxWidth, kWordBoxHeight,
-              kWordArtPage, sx, sy, back, kScreenArea);
+              page::kWordArt, sx, sy, back, kScreenArea);
 }
 
 void drawPicture(int picture, int frame, int sx, int sy, int back) {
   if (!onScreen(sx, sy, kPictureSize)) return;
-  copyClipped(kPictureSize * picture, kPictureSize * frame, kPictureSize, kPictureSize, kWordArtPage, sx, sy, back,
+  copyClipped(kPictureSize * picture, kPictureSize * frame, kPictureSize, kPictureSize, page::kWordArt, sx, sy, back,
               kScreenArea);
 }
 
 void drawQuestionMark(int sx, int sy, int back) {
   if (!onScreen(sx, sy, kPictureSize)) return;
-  copyClipped(kQuestionMarkX, kQuestionMarkY, kPictureSize, kPictureSize, kSheetPage, sx, sy, back, kScreenArea);
+  copyClipped(kQuestionMarkX, kQuestionMarkY, kPictureSize, kPictureSize, page::kStaticSheet, sx, sy, back,
+              kScreenArea);
 }
 
 }  // namespace

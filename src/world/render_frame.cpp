@@ -1,14 +1,15 @@
 #include "world/render_frame.h"
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "play/game_loop.h"
+#include "records/level_tables.h"
+#include "records/pages.h"
+#include "records/render_state.h"
 #include "world/actors_view.h"
 #include "world/background.h"
 #include "world/markers.h"
 #include "world/picture_frames.h"
-#include "world/render_state.h"
 #include "world/score_popup_view.h"
 #include "world/slime_view.h"
 #include "world/view_scroll.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kWordArtPage = 4, kSheetPage = 5, kLetterPage = 2;
 constexpr int kSlotCount = 7;
 
 // The matched pictures in the status bar flip between their two frames.
@@ -29,7 +29,7 @@ void animateStatusBar() {
     const int slot = wordBarSlot[i];
     if (slot < 0 || slot >= kSlotCount) continue;
     const int f = statusIconFrame[i] & 1;
-    gfx::copyRect(24 * i, 24 * f, 24 * i + 23, 24 * f + 23, kWordArtPage, 144 + 23 * slot, 5, kSheetPage);
+    gfx::copyRect(24 * i, 24 * f, 24 * i + 23, 24 * f + 23, page::kWordArt, 144 + 23 * slot, 5, page::kStaticSheet);
   }
 }
 
@@ -38,7 +38,7 @@ void drawLetters(const ViewTiles& view, int back) {
   for (int i = 0; i < kLetterSpotCount; ++i) {
     const TileSpot& spot = LetterSpots[i];
     if (!view.shows(spot.column, spot.row)) continue;
-    gfx::copyRect(16 * i, 0, 16 * i + 15, 15, kLetterPage, view.tileX(spot.column), view.tileY(spot.row), back);
+    gfx::copyRect(16 * i, 0, 16 * i + 15, 15, page::kBackground, view.tileX(spot.column), view.tileY(spot.row), back);
   }
 }
 
@@ -50,10 +50,10 @@ void drawAnimatedTiles(const ViewTiles& view, int back) {
 
 // The status bar and the borders cover whatever was drawn outside the play window.
 void drawScreenFrame(int back) {
-  gfx::copyRect(0, 0, 319, 31, kSheetPage, 0, 0, back);
-  gfx::copyRect(0, 32, 15, 199, kSheetPage, 0, 32, back);
-  gfx::copyRect(304, 32, 319, 199, kSheetPage, 304, 32, back);
-  gfx::copyRect(0, 184, 319, 199, kSheetPage, 0, 184, back);
+  gfx::copyRect(0, 0, 319, 31, page::kStaticSheet, 0, 0, back);
+  gfx::copyRect(0, 32, 15, 199, page::kStaticSheet, 0, 32, back);
+  gfx::copyRect(304, 32, 319, 199, page::kStaticSheet, 304, 32, back);
+  gfx::copyRect(0, 184, 319, 199, page::kStaticSheet, 0, 184, back);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void renderFrame() {
   animateStatusBar();
   const ViewShift shift = scrollView();
   const ViewTiles view = viewTiles();
-  const int back = (drawnPage + 1) % 2;
+  const int back = page::otherDisplay(drawnPage);
   gfx::setActivePage(back);
   drawBackground(view, shift, back);
   drawLetters(view, back);

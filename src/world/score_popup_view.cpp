@@ -1,8 +1,8 @@
 #include "world/score_popup_view.h"
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "levels/score.h"
+#include "records/level_state.h"
 #include "world/view_tiles.h"
 
 namespace {

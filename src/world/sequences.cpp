@@ -1,26 +1,25 @@
 #include "world/sequences.h"
 
-#include "devices/action_flags.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "menus/game_settings.h"
 #include "platform/inspect.h"
 #include "platform/wait.h"
-#include "play/demo_mode.h"
 #include "play/game_loop.h"
-#include "shell/sprites.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/game_settings.h"
+#include "records/pages.h"
+#include "records/render_state.h"
+#include "records/sprites.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
 #include "world/sprite_put.h"
 
 namespace {
 
-constexpr int kWordArtPage = 4, kSheetPage = 5;
-
 // The word box of word w on page 4, without its margins: 58x8 of the word.
 void copyWordBox(int word, int x, int y) {
   const int bx = 168 + 72 * (word % 2), by = 18 * (word / 2);
-  gfx::copyRect(bx + 6, by + 4, bx + 63, by + 11, kWordArtPage, x, y, drawnPage);
+  gfx::copyRect(bx + 6, by + 4, bx + 63, by + 11, page::kWordArt, x, y, drawnPage);
 }
 
 void drawSign(int x, int y, int word) {
@@ -35,7 +34,7 @@ void drawSign(int x, int y, int word) {
 
 int16_t sequenceAbort() {
   if (ActionFlags.escape || ActionFlags.quit) {
-    gfx::copyRect(16, 152, 176, 174, kSheetPage, 144, 5, kSheetPage);  // seven empty slots
+    gfx::copyRect(16, 152, 176, 174, page::kStaticSheet, 144, 5, page::kStaticSheet);  // seven empty slots
     while (ActionFlags.escape) pc::waitForInterrupt();
     return 1;
   }

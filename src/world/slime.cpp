@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
-#include "menus/game_settings.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "world/miss_mark.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/miss_mark.h"
+#include "records/pages.h"
+#include "records/render_state.h"
 #include "world/murkles.h"
-#include "world/render_state.h"
 
 int16_t slimeUsed = 0;
 int16_t slimeCooldown = 0;
@@ -20,7 +21,6 @@ int16_t slimeUsedThisLevel = 0;
 
 namespace {
 
-constexpr int kStatusPage = 5;
 constexpr int kMeterLeft = 18, kMeterTop = 20, kMeterRight = 41, kMeterBottom = 23;
 constexpr int kSupplyColour = 13, kUsedColour = 0;
 constexpr int16_t kCooldownFrames = 8;
@@ -51,7 +51,7 @@ void showMiss(int column, int row) {
 }
 
 void paintUsedPart() {
-  gfx::setActivePage(kStatusPage);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::setFillStyle(gfx::kSolid, kUsedColour);
   const int left = slimeUsed >= kSlimePortions ? kMeterLeft : kMeterRight - 4 * slimeUsed;
   gfx::drawRect(left, kMeterTop, kMeterRight, kMeterBottom, gfx::kFill);
@@ -109,7 +109,7 @@ void fillSlime() { slimeUsed = 0; }
 
 void drawSlimeMeter() {
   if (slimeUsed >= kSlimePortions) return;
-  gfx::setActivePage(kStatusPage);
+  gfx::setActivePage(page::kStaticSheet);
   gfx::setFillStyle(gfx::kSolid, kSupplyColour);
   gfx::drawRect(kMeterLeft, kMeterTop, kMeterRight - 4 * std::max<int>(slimeUsed, 0), kMeterBottom, gfx::kFill);
 }

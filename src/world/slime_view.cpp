@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/score.h"
-#include "play/hero_state.h"
-#include "world/miss_mark.h"
-#include "world/render_state.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/miss_mark.h"
+#include "records/render_state.h"
 #include "world/sprite_put.h"
 
 namespace {

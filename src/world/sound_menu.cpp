@@ -1,13 +1,14 @@
 #include <cstdint>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
 #include "kits/sound/sound_kit.h"
-#include "menus/game_settings.h"
 #include "menus/key_entry.h"
 #include "play/game_loop.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "world/overlays.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Sprites go onto a page as their mask by AND, then their picture by OR.
-#include "shell/sprites.h"
+#include "records/sprites.h"
 
 void putSprite(const SpriteCut& sprite, int x, int y, int page);
 // The mask alone: a dark shape of the sprite.

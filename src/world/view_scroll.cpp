@@ -1,6 +1,6 @@
 #include "world/view_scroll.h"
 
-#include "levels/level_state.h"
+#include "records/level_state.h"
 #include "world/view_tiles.h"
 
 namespace {

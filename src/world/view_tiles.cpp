@@ -1,10 +1,12 @@
 #include "world/view_tiles.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/pages.h"
 
 ViewTiles viewTiles() {
   ViewTiles view;
@@ -24,12 +26,14 @@ ViewTiles viewTiles() {
 
 namespace {
 
+constexpr int kViewTiles = 19 * 11;  // the most a view shows, with half a tile at either edge
+
 // A tile known to be in view.
 void copyTile(const ViewTiles& view, int column, int row, int frame, int page) {
   const int x = tileSheetX(column, row), y = tileSheetY(column, row);
   if (x < 0) return;
   const int from = x + 16 * frame;
-  gfx::copyRect(from, y, from + 15, y + 15, 3, view.tileX(column), view.tileY(row), page);
+  gfx::copyRect(from, y, from + 15, y + 15, page::kTileSheet, view.tileX(column), view.tileY(row), page);
 }
 
 }  // namespace
@@ -51,5 +55,15 @@ void drawTileRow(const ViewTiles& view, int row, int page) {
 }
 
 void drawAllTiles(const ViewTiles& view, int page) {
-  for (int row = view.firstRow; row <= view.lastRow; ++row) drawTileRow(view, row, page);
+  // Over a backdrop every tile in view is drawn each frame: in one call.
+  std::array<gfx::SquareCopy, kViewTiles> squares;
+  int count = 0;
+  for (int row = view.firstRow; row <= view.lastRow; ++row)
+    for (int column = view.firstColumn; column <= view.lastColumn; ++column) {
+      const int x = tileSheetX(column, row);
+      if (x < 0 || count == kViewTiles) continue;
+      squares[count++] = {static_cast<int16_t>(x), tileSheetY(column, row), static_cast<int16_t>(view.tileX(column)),
+                          static_cast<int16_t>(view.tileY(row))};
+    }
+  gfx::copySquares(squares.data(), count, 3, page);
 }

@@ -1,8 +1,8 @@
 #include "world/world.h"
 
+#include "records/render_state.h"
 #include "world/actors.h"
 #include "world/hero_sprites.h"
-#include "world/render_state.h"
 #include "world/sequences.h"
 
 void resetWorld() {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "capture_host.h"
-#include "devices/action_flags.h"
-#include "menus/game_settings.h"
 #include "platform/bios.h"
 #include "platform/wait.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
 #include "shell/entry.h"
 
 namespace {

@@ -12,7 +12,6 @@
 
 #include "capture_host.h"
 #include "devices/speaker.h"
-#include "menus/game_settings.h"
 #include "music/music.h"
 #include "platform/audio.h"
 #include "platform/bios.h"
@@ -20,6 +19,7 @@
 #include "platform/options.h"
 #include "platform/ports.h"
 #include "platform/wait.h"
+#include "records/game_settings.h"
 #include "shell/entry.h"
 
 namespace {

@@ -108,6 +108,35 @@ TEST_F(PagesAndBuffers, CopyRectWithinAndBetweenPages) {
   }
 }
 
+// A view's tiles in one call leave the page as the same squares copied one
+// by one would: inside the pages, cut at their edges, later squares over
+// earlier ones, and within one page.
+TEST_F(PagesAndBuffers, CopySquaresAsCopyRectCopiesThemOneByOne) {
+  const struct {
+    const char* name;
+    int from, to;
+    std::vector<gfx::SquareCopy> squares;
+  } cases[] = {
+      {"a row of tiles", 3, 1, {{0, 0, 16, 32}, {16, 0, 32, 32}, {304, 176, 48, 32}, {288, 176, 296, 168}}},
+      {"half tiles at the edges", 3, 0, {{32, 16, -8, 40}, {48, 16, 312, 40}, {64, 16, 100, 192}, {80, 16, 20, -10}}},
+      {"a later square over an earlier", 3, 2, {{0, 0, 100, 100}, {16, 16, 108, 104}}},
+      {"outside the source", 3, 1, {{312, 190, 50, 50}, {-4, -4, 80, 80}}},
+      {"within one page", 0, 0, {{100, 100, 104, 102}, {104, 102, 100, 100}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int n = 0; n < pc::kPageCount; ++n) fillPattern(n);
+    for (const gfx::SquareCopy& square : c.squares)
+      gfx::copyRect(square.sx, square.sy, square.sx + 15, square.sy + 15, c.from, square.x, square.y, c.to);
+    const std::vector<uint8_t> expected(page(c.to).begin(), page(c.to).end());
+    for (int n = 0; n < pc::kPageCount; ++n) fillPattern(n);
+    EXPECT_EQ(gfx::copySquares(c.squares.data(), static_cast<int>(c.squares.size()), c.from, c.to), 0);
+    const std::vector<uint8_t> got(page(c.to).begin(), page(c.to).end());
+    EXPECT_EQ(got, expected);
+  }
+  EXPECT_NE(gfx::copySquares(nullptr, 0, 9, 1), 0);  // no such page
+}
+
 TEST_F(PagesAndBuffers, BufferToBufferCombinesByOperation) {
   const struct {
     int operation;

@@ -1,7 +1,7 @@
 #pragma once
 // The level grids and the scratch buffer as start-up allocates them: each
 // grid column a block of its own, so that a write past one is caught.
-#include "shell/resident.h"
+#include "records/resident.h"
 
 inline void allocateGridBlocks() {
   ResidentMemory& memory = residentMemory;

@@ -9,12 +9,12 @@
 #include "kits/graphics/graphics.h"
 #include "kits/graphics/library_writer.h"
 #include "kits/graphics/pcx_encode.h"
-#include "levels/level_state.h"
 #include "platform/bios.h"
 #include "platform/display.h"
-#include "play/demo_mode.h"
-#include "play/random_numbers.h"
-#include "shell/resident.h"
+#include "records/demo_mode.h"
+#include "records/level_state.h"
+#include "records/random_numbers.h"
+#include "records/resident.h"
 #include "shell/shutdown.h"
 
 const std::vector<std::string> kFixtureWords = {"cat", "dog", "sun", "hat", "pig", "cow", "bee", "owl",

@@ -5,7 +5,7 @@
 
 #include "level_fixture.h"
 #include "levels/level_loader.h"
-#include "levels/level_state.h"
+#include "records/level_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "level_fixture.h"
 #include "levels/match_state.h"
 #include "levels/word_art.h"
-#include "play/random_numbers.h"
+#include "records/random_numbers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "platform/keys.h"
+#include "records/action_flags.h"
 #include "typed_keys.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
-#include "menus/game_settings.h"
 #include "menus/key_names.h"
 #include "platform/machine.h"
 #include "platform/wait.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
 #include "typed_keys.h"
 
 namespace {

@@ -9,24 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "devices/keyboard.h"
 #include "devices/timer.h"
 #include "level_fixture.h"
-#include "levels/level_state.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
 #include "levels/words.h"
-#include "menus/game_settings.h"
-#include "play/demo_mode.h"
 #include "play/demo_playback.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
 #include "play/hot_keys.h"
-#include "play/play_state.h"
-#include "play/random_numbers.h"
 #include "play_levels.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/play_state.h"
+#include "records/random_numbers.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "world/slime.h"
 
 namespace {

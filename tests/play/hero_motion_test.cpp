@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "level_reach.h"
-#include "levels/level_state.h"
 #include "levels/touch_frames.h"
-#include "menus/game_settings.h"
-#include "play/hero_state.h"
 #include "play_levels.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ class HeroMotion : public testing::TestWithParam<HeroCase> {
     levelcheck::placeLevel(compilePlayLevel({c.map, c.hero}));
     resetActionFlags();
     resetSpeaker();
-    resetHeroMotion();
+    resetHeroState();
     GameSettings.soundMode = 1;
     celebrate = 0;
     heroCol = static_cast<int16_t>(c.hero.column - 1);
@@ -217,7 +217,7 @@ TEST(HeroFootsteps, TwiceAWalkCycleOnTheThirdAndSixthPictures) {
     levelcheck::placeLevel(compilePlayLevel({flatMap(), {8, 17}}));
     resetActionFlags();
     resetSpeaker();
-    resetHeroMotion();
+    resetHeroState();
     GameSettings.soundMode = 1;
     heroCol = 17;
     heroRow = 18;
@@ -241,7 +241,7 @@ TEST(HeroFootsteps, NeverOverAnotherEffectNorWithSoundOff) {
   levelcheck::placeLevel(compilePlayLevel({flatMap(), {8, 17}}));
   resetActionFlags();
   resetSpeaker();
-  resetHeroMotion();
+  resetHeroState();
   heroCol = 7;
   heroRow = 18;
   ActionFlags.right = 1;
@@ -251,7 +251,7 @@ TEST(HeroFootsteps, NeverOverAnotherEffectNorWithSoundOff) {
   EXPECT_EQ(heroFrame, 3);
   EXPECT_EQ(playingEffect(), successEffect);
   stopEffect();
-  resetHeroMotion();
+  resetHeroState();
   heroCol = 7;
   heroRow = 18;
   GameSettings.soundMode = 0;

@@ -1,11 +1,7 @@
 // The level checker on the shipped levels and on levels made to fail it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,19 +9,17 @@
 #include "level_deals.h"
 #include "level_reach.h"
 #include "play_levels.h"
+#include "support/built_game.h"
+#include "support/game_run.h"
+#include "support/temp_folder.h"
 #include "text_source.h"
 
 namespace {
 
-std::string buildDir() {
-  const char* dir = std::getenv("LQ_BUILD_DIR");
-  return dir ? dir : ".";
-}
-
 TEST(LevelCheck, EveryShippedLevelHasItsFramesAndExitInReach) {
   int levels = 0;
   for (const char* episode : {"lq3", "lq2"}) {
-    const std::filesystem::path data = buildDir() + "/data/" + episode;
+    const std::filesystem::path data = lqtest::builtData(episode);
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
       const std::string name = entry.path().filename().string();
       if (name.rfind(std::string(episode) + ".S", 0) != 0) continue;
@@ -121,76 +115,67 @@ TEST(LevelDealsTool, DealsIncludeEveryOffsetAndTheDemo) {
   EXPECT_EQ(demos, 1);
 }
 
-struct CheckerRun {
-  int code;
-  std::string output;
-};
+using CheckerRun = lqtest::GameResult;
 
-CheckerRun runChecker(const std::string& file, const std::string& options = "") {
-  const std::string command = buildDir() + "/tools/levelcheck/levelcheck " + options + " '" + file + "' 2>&1";
-  CheckerRun run{-1, ""};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
-  return run;
+// The checker's report and errors, in the order written.
+CheckerRun runChecker(const std::string& file, const std::string& option = "") {
+  std::vector<std::string> words = {(lqtest::buildDir() / "tools/levelcheck/levelcheck").string()};
+  if (!option.empty()) words.push_back(option);
+  words.push_back(file);
+  return lqtest::runProgram(words, {}, true);
 }
 
-std::string writeLevel(const std::string& name, const std::vector<uint8_t>& bytes) {
-  // Other builds on the machine run this test too: the process number keeps the files apart.
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("levelcheck_" + std::to_string(::getpid()) + "_" + name)).string();
+std::string writeLevel(const lqtest::TempFolder& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+  const std::string path = folder / name;
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
 TEST(LevelCheckTool, FailsOnAFrameOutOfReachWarnsOnItemsAndRefusesABadFile) {
+  const lqtest::TempFolder folder;
   const std::string good =
-      writeLevel("good", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 12})));
+      writeLevel(folder, "good", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 12})));
   const std::string high =
-      writeLevel("high", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 0})));
-  const std::string bad = writeLevel("bad", {1, 2, 3});
+      writeLevel(folder, "high", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 0})));
+  const std::string bad = writeLevel(folder, "bad", {1, 2, 3});
 
   CheckerRun run = runChecker(good);
-  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("warning: letter 0 at tile 0,0 out of reach"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("frame 6 reached"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("exit reached"), std::string::npos) << run.output;
 
   run = runChecker(high);
-  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("error: frame 0 out of reach"), std::string::npos) << run.output;
 
   // As the data build runs it: only what is out of reach.
   run = runChecker(high, "--quiet");
-  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("error: frame 0 out of reach"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(" reached"), std::string::npos) << run.output;
 
   run = runChecker(bad);
-  EXPECT_EQ(run.code, 2) << run.output;
-  for (const std::string& path : {good, high, bad}) std::filesystem::remove(path);
+  EXPECT_EQ(run.exitCode, 2) << run.output;
 }
 
 TEST(LevelCheckTool, NamesTheDealsAndFramesOfALevelThatCannotBeWon) {
+  const lqtest::TempFolder folder;
   const std::string good =
-      writeLevel("jumps", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 12})));
+      writeLevel(folder, "jumps", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 12})));
   const std::string blocked =
-      writeLevel("blocked", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 13})));
+      writeLevel(folder, "blocked", tools::encodeLevelFile(compilePlayLevel({flatMap(), {5, 17}, {30, 13}, {}, 13})));
   CheckerRun run = runChecker(good);
-  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   for (const char* line : {"offset 1 won in ", "offset 6 won in ", "the demo's deal (offset 1) won in "})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 
   run = runChecker(blocked, "--quiet");
-  EXPECT_EQ(run.code, 1) << run.output;
-  for (const char* line : {"_blocked: error: offset 3 cannot be won: at most ", "the words of frames ",
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  for (const char* line : {"/blocked: error: offset 3 cannot be won: at most ", "the words of frames ",
                            "never reach their pictures in frames ", "error: the demo's deal (offset 1) cannot be won"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
-  for (const std::string& path : {good, blocked}) std::filesystem::remove(path);
 }
 
 }  // namespace

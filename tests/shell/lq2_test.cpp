@@ -1,6 +1,6 @@
 // The same tree built with the other record: its own file names and notice.
 #include "program_fixture.h"
-#include "shell/episode.h"
+#include "records/episode.h"
 #include "shell/notice.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "notice_source.h"
-#include "shell/episode.h"
+#include "records/episode.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "shell/shutdown.h"
 
-#include "devices/action_flags.h"
 #include "devices/keyboard.h"
 #include "devices/speaker.h"
 #include "devices/timer.h"
@@ -10,8 +9,9 @@
 #include "platform/ports.h"
 #include "platform/wait.h"
 #include "program_fixture.h"
+#include "records/action_flags.h"
+#include "records/episode.h"
 #include "shell/command_line.h"
-#include "shell/episode.h"
 #include "shell/notice.h"
 
 namespace {

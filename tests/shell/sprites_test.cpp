@@ -1,10 +1,9 @@
-#include "shell/sprites.h"
-
 #include <gtest/gtest.h>
 
 #include "kits/graphics/graphics.h"
 #include "program_fixture.h"
-#include "shell/resident.h"
+#include "records/resident.h"
+#include "world/sprite_cut.h"
 
 namespace {
 

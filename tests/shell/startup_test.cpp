@@ -6,9 +6,9 @@
 #include "platform/display.h"
 #include "platform/interrupts.h"
 #include "program_fixture.h"
-#include "shell/episode.h"
+#include "records/episode.h"
+#include "records/resident.h"
 #include "shell/notice.h"
-#include "shell/resident.h"
 #include "shell/splash.h"
 #include "world/hero_sprites.h"
 

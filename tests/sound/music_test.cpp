@@ -10,11 +10,11 @@
 
 #include "kits/sound/sound_kit.h"
 #include "listening_host.h"
-#include "menus/game_settings.h"
 #include "platform/audio.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
 #include "platform/machine.h"
+#include "records/game_settings.h"
 #include "song_writer.h"
 #include "sound_machine.h"
 

@@ -58,9 +58,10 @@ void readBoth(int outFd, std::string& out, int errFd, std::string& err) {
 
 }  // namespace
 
-GameResult runGame(const GameRun& run) {
+GameResult runGame(const GameRun& run) { return runProgram(commandWords(run), run.workDir, run.errorsIntoOutput); }
+
+GameResult runProgram(const std::vector<std::string>& words, const fs::path& workDir, bool errorsIntoOutput) {
   GameResult result;
-  const std::vector<std::string> words = commandWords(run);
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -75,9 +76,9 @@ GameResult runGame(const GameRun& run) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(outPipe[1], STDOUT_FILENO);
-    ::dup2(run.errorsIntoOutput ? outPipe[1] : errPipe[1], STDERR_FILENO);
+    ::dup2(errorsIntoOutput ? outPipe[1] : errPipe[1], STDERR_FILENO);
     for (int end : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) ::close(end);
-    if (!run.workDir.empty() && ::chdir(run.workDir.c_str()) != 0) ::_exit(126);
+    if (!workDir.empty() && ::chdir(workDir.c_str()) != 0) ::_exit(126);
     ::execv(argv[0], argv.data());
     std::perror(argv[0]);
     ::_exit(127);

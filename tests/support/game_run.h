@@ -1,6 +1,6 @@
 #pragma once
-// The built program started as a user starts it, headless: its words, its
-// exit code and everything it printed.
+// A built program started as a user starts it (the game headless): its
+// words, its exit code and everything it printed.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,5 +30,10 @@ struct GameResult {
 };
 
 GameResult runGame(const GameRun& run);
+
+// Any built program (a tool such as the level checker): `words` from the
+// program's path on, started in `workDir` (empty: here).
+GameResult runProgram(const std::vector<std::string>& words, const fs::path& workDir = {},
+                      bool errorsIntoOutput = false);
 
 }  // namespace lqtest

@@ -61,3 +61,27 @@ TEST(ContactSheet, ShowsEveryMemberWithItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each preview at half size in its place, four to a row, in the order given.
+TEST(LevelsSheet, PutsThePreviewsHalfSizeInRowsOfFour) {
+  std::vector<tools::NamedPicture> previews;
+  for (int i = 0; i < 5; ++i) {
+    tools::Canvas preview(40 + 8 * i, 20, tools::ega(i + 1));
+    preview.point(2, 2, tools::ega(15));  // at (1, 1) once halved
+    previews.push_back({"lq3.S" + std::to_string(i), preview.result()});
+  }
+  const tools::RgbaPicture sheet = tools::levelsSheet(previews);
+  const int cellWidth = (40 + 8 * 4) / 2, cellHeight = 20 / 2 + 10, gap = 8;
+  EXPECT_EQ(sheet.width, gap + 4 * (cellWidth + gap));
+  EXPECT_EQ(sheet.height, gap + 2 * (cellHeight + gap));
+  for (int i = 0; i < 5; ++i) {
+    const int x = gap + (i % 4) * (cellWidth + gap), y = gap + (i / 4) * (cellHeight + gap);
+    EXPECT_EQ(sheet.pixels[y * sheet.width + x], tools::ega(i + 1)) << i;
+    EXPECT_EQ(sheet.pixels[(y + 1) * sheet.width + x + 1], tools::ega(15)) << i;
+    EXPECT_EQ(sheet.pixels[y * sheet.width + x + (40 + 8 * i) / 2], tools::ega(8)) << i;  // past its right edge
+  }
+}
+
+}  // namespace

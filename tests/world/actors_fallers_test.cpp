@@ -1,6 +1,6 @@
 #include "actors_fixture.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
+#include "records/hero_state.h"
 #include "world/fallers.h"
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include "level_source.h"
 #include "levels/difficulty.h"
-#include "levels/level_grids.h"
 #include "levels/level_loader.h"
-#include "levels/level_state.h"
-#include "menus/game_settings.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "play/random_numbers.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/random_numbers.h"
+#include "records/render_state.h"
 #include "world/murkles.h"
-#include "world/render_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "level_fixture.h"
-#include "levels/level_tables.h"
+#include "records/level_tables.h"
 
 constexpr int kFloorRow = 18;
 

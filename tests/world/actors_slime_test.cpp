@@ -1,16 +1,16 @@
 #include <string>
 
 #include "actors_fixture.h"
-#include "devices/action_flags.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "menus/game_settings.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/miss_mark.h"
+#include "records/render_state.h"
 #include "world/actors.h"
-#include "world/miss_mark.h"
 #include "world/murkles.h"
-#include "world/render_state.h"
 #include "world/slime.h"
 
 namespace {

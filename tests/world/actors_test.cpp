@@ -2,15 +2,15 @@
 // tiles, picture frames, the hero, Murkles and fallers as their states say,
 // and the status-bar pictures that wiggle.
 #include "kits/graphics/graphics.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "play/game_loop.h"
-#include "play/hero_state.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/render_state.h"
 #include "render_fixture.h"
 #include "world/hero_sprites.h"
-#include "world/render_state.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "platform/inspect.h"
 #include "play/game_loop.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/render_state.h"
 #include "render_fixture.h"
 #include "shell/entry.h"
 #include "world/render_frame.h"

@@ -4,17 +4,18 @@
 
 #include "kits/graphics/graphics.h"
 #include "levels/level_loader.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "play/game_loop.h"
-#include "play/hero_state.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "render_fixture.h"
 #include "sequences_fixture.h"
-#include "shell/resident.h"
 #include "support/built_game.h"
 #include "world/hero_sprites.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
+#include "world/sprite_cut.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The exit and the entry marker at their cells, cut at the window's edges,
 // and the entry marker's sixty frames: steady, then blinking.
-#include "levels/level_state.h"
 #include "play/game_loop.h"
+#include "records/level_state.h"
+#include "records/render_state.h"
 #include "render_fixture.h"
-#include "world/render_state.h"
 
 namespace {
 

@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
-#include "menus/game_settings.h"
 #include "music/music.h"
 #include "platform/audio.h"
 #include "platform/inspect.h"
 #include "play/game_loop.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "sequences_fixture.h"
-#include "shell/resident.h"
 #include "song_writer.h"
 #include "world/overlays.h"
 

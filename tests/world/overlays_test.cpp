@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
 #include "play/game_loop.h"
+#include "records/action_flags.h"
+#include "records/render_state.h"
 #include "sequences_fixture.h"
 
 namespace {

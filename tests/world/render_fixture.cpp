@@ -7,11 +7,13 @@
 #include "kits/graphics/pcx_encode.h"
 #include "level_source.h"
 #include "levels/level_loader.h"
-#include "levels/level_state.h"
-#include "levels/level_tables.h"
 #include "platform/display.h"
 #include "play/game_loop.h"
-#include "shell/resident.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "world/render_frame.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "level_fixture.h"
-#include "shell/sprites.h"
+#include "records/hero_state.h"
+#include "records/sprites.h"
 
 // A level of `width` x `height` tiles: tile (c, r) is value (3c + 5r) mod 37,
 // or no tile where (c + 2r) mod 11 is 0. Markers may be set after.

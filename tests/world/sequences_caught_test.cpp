@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "sequences_play_fixture.h"
-#include "shell/resident.h"
 #include "world/render_frame.h"
-#include "world/render_state.h"
 #include "world/sequences.h"
 
 namespace {

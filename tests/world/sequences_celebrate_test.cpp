@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "levels/touch_frames.h"
 #include "platform/inspect.h"
-#include "play/demo_mode.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
+#include "records/action_flags.h"
+#include "records/demo_mode.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/render_state.h"
 #include "sequences_play_fixture.h"
-#include "world/render_state.h"
 #include "world/sequences.h"
 #include "world/world.h"
 

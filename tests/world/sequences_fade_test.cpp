@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "devices/action_flags.h"
 #include "kits/graphics/graphics.h"
+#include "records/action_flags.h"
+#include "records/resident.h"
 #include "sequences_play_fixture.h"
-#include "shell/resident.h"
 #include "world/sequences.h"
 
 namespace {

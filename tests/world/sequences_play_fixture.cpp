@@ -6,13 +6,13 @@
 
 #include "devices/keyboard.h"
 #include "kits/graphics/graphics.h"
-#include "levels/level_state.h"
 #include "levels/match_state.h"
-#include "play/hero_state.h"
-#include "shell/resident.h"
-#include "shell/sprites.h"
+#include "records/hero_state.h"
+#include "records/level_state.h"
+#include "records/render_state.h"
+#include "records/resident.h"
 #include "world/hero_sprites.h"
-#include "world/render_state.h"
+#include "world/sprite_cut.h"
 
 namespace {
 

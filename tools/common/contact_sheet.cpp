@@ -70,4 +70,25 @@ RgbaPicture contactSheet(const std::vector<std::uint8_t>& library, const std::st
   return canvas.result();
 }
 
+RgbaPicture levelsSheet(const std::vector<NamedPicture>& previews) {
+  constexpr int kColumns = 4, kHalf = 2;
+  int cellWidth = 0, cellHeight = 0;
+  for (const NamedPicture& preview : previews) {
+    cellWidth = std::max(cellWidth, preview.picture.width / kHalf);
+    cellHeight = std::max(cellHeight, preview.picture.height / kHalf + kLabel);
+  }
+  const int rows = (static_cast<int>(previews.size()) + kColumns - 1) / kColumns;
+  Canvas canvas(kGap + kColumns * (cellWidth + kGap), kGap + std::max(rows, 1) * (cellHeight + kGap), ega(8));
+  for (std::size_t i = 0; i < previews.size(); ++i) {
+    const int x = kGap + static_cast<int>(i % kColumns) * (cellWidth + kGap);
+    const int y = kGap + static_cast<int>(i / kColumns) * (cellHeight + kGap);
+    const RgbaPicture& picture = previews[i].picture;
+    for (int py = 0; py < picture.height / kHalf; ++py)
+      for (int px = 0; px < picture.width / kHalf; ++px)
+        canvas.point(x + px, y + py, picture.pixels[static_cast<std::size_t>(kHalf * py) * picture.width + kHalf * px]);
+    canvas.text(x, y + picture.height / kHalf + 2, previews[i].name, ega(15));
+  }
+  return canvas.result();
+}
+
 }  // namespace tools

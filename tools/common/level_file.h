@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/level_grids.h"
-#include "levels/level_tables.h"
+#include "records/level_grids.h"
+#include "records/level_tables.h"
 
 namespace tools {
 

@@ -4,21 +4,20 @@
 #include <cstdint>
 #include <optional>
 
-#include "levels/level_grids.h"
-#include "levels/level_tables.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
-#include "play/demo_mode.h"
 #include "play/exit_sequence.h"
 #include "play/game_loop.h"
 #include "play/hero_motion.h"
+#include "records/demo_mode.h"
+#include "records/level_grids.h"
+#include "records/level_tables.h"
 
 namespace levelcheck {
 namespace {
 
 constexpr int kFrames = 7;
 constexpr int kNoFrame = kFrames;
-constexpr uint8_t kAllRevealed = (1 << kFrames) - 1;
 
 // The frames between two game frames, when no wrong picture was bumped:
 // whose words came out (each of them matched but the active one), the

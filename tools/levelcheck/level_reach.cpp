@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <map>
 
-#include "devices/action_flags.h"
-#include "levels/level_grids.h"
-#include "levels/level_state.h"
 #include "levels/touch_frames.h"
-#include "menus/game_settings.h"
 #include "play/exit_sequence.h"
 #include "play/hero_motion.h"
-#include "play/hero_state.h"
-#include "shell/resident.h"
+#include "records/action_flags.h"
+#include "records/game_settings.h"
+#include "records/hero_state.h"
+#include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/resident.h"
 
 namespace levelcheck {
 namespace {

@@ -16,7 +16,8 @@ constexpr const char* kUsage =
     "  library create OUT FILE... | library list LIBRARY | library extract LIBRARY DIR [MEMBER]\n"
     "  picture topcx IN.png|IN.txt|IN.sheet|IN.screen OUT.pcx [--nearest] | picture topng IN.pcx OUT.png\n"
 
-    "  contact LIBRARY OUT.png\n";
+    "  contact LIBRARY OUT.png\n"
+    "  contact --levels OUT.png PREVIEW.png...\n";
 
 }  // namespace
 

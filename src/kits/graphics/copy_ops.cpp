@@ -1,4 +1,7 @@
+#include <cstring>
+
 #include "kits/graphics/graphics.h"
+#include "kits/graphics/surface.h"
 
 namespace gfx {
 
@@ -36,6 +39,28 @@ int putImage(const KitBuffer& buffer, int operation, int x, int y, int page) {
 
 int copyRect(int x1, int y1, int x2, int y2, int sourcePage, int x, int y, int targetPage) {
   return blit(pageSurface(sourcePage), {x1, y1, x2, y2}, pageSurface(targetPage), x, y, BlitOp::copy);
+}
+
+int copySquares(const SquareCopy* squares, int count, int sourcePage, int targetPage) {
+  const Surface source = pageSurface(sourcePage), target = pageSurface(targetPage);
+  if (!source.valid() || !target.valid()) return 1;
+  int result = 0;
+  for (int i = 0; i < count; ++i) {
+    const SquareCopy& square = squares[i];
+    const bool inside = square.sx >= 0 && square.sy >= 0 && square.sx + kSquareSize <= source.width &&
+                        square.sy + kSquareSize <= source.height && square.x >= 0 && square.y >= 0 &&
+                        square.x + kSquareSize <= target.width && square.y + kSquareSize <= target.height;
+    if (!inside || sourcePage == targetPage) {  // the edges and overlaps as copyRect has them
+      result |= blit(source, {square.sx, square.sy, square.sx + kSquareSize - 1, square.sy + kSquareSize - 1}, target,
+                     square.x, square.y, BlitOp::copy);
+      continue;
+    }
+    const uint8_t* from = source.row(square.sy) + square.sx;
+    uint8_t* to = target.row(square.y) + square.x;
+    for (int row = 0; row < kSquareSize; ++row, from += source.width, to += target.width)
+      std::memcpy(to, from, kSquareSize);
+  }
+  return result;
 }
 
 }  // namespace gfx

@@ -54,6 +54,13 @@ int bufferToBuffer(const KitBuffer& source, int x1, int y1, int x2, int y2, KitB
 // sprites are their mask by AND (1), then their picture by OR (2).
 int putImage(const KitBuffer& buffer, int operation, int x, int y, int page);
 int copyRect(int x1, int y1, int x2, int y2, int sourcePage, int x, int y, int targetPage);
+// Many 16x16 squares from one page to another, in the order given, each as
+// copyRect copies it: the tiles of a whole view in one call.
+struct SquareCopy {
+  int16_t sx, sy, x, y;  // the square's top left on the source page, and where it goes
+};
+constexpr int kSquareSize = 16;
+int copySquares(const SquareCopy* squares, int count, int sourcePage, int targetPage);
 
 // Drawing state.
 void setColor(int colour);

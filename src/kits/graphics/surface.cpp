@@ -114,6 +114,12 @@ int blit(const Surface& source, Rect from, const Surface& target, int x, int y, 
       case BlitOp::copy:
         if (width == fromStride && width == toStride)  // whole rows: one block
           std::memmove(toRow, fromRow, static_cast<std::size_t>(width) * height);
+        else if (width == 16)  // a tile: one 16-byte move a row
+          eachRow([](uint8_t* to, const uint8_t* from, int) {
+            uint8_t bytes[16];
+            std::memcpy(bytes, from, 16);
+            std::memcpy(to, bytes, 16);
+          });
         else if (width <= 32)
           eachRow(moveShortRow);
         else

@@ -1,4 +1,4 @@
-#include "menus/game_settings.h"
+#include "records/game_settings.h"
 
 #include "platform/inspect.h"
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+extern int16_t drawnPage;                       // the display page last drawn and shown
 extern int16_t animPhase;                       // 0-3: the frame every animated tile shows
 extern int16_t entryTimer;                      // frames left to show the entry marker
 extern std::array<int16_t, 7> statusIconTimer;  // per picture: counts 0-7, then its frame flips

@@ -1,6 +1,6 @@
-#include "levels/level_grids.h"
+#include "records/level_grids.h"
 
-#include "shell/resident.h"
+#include "records/resident.h"
 
 namespace {
 

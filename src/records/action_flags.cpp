@@ -1,4 +1,4 @@
-#include "devices/action_flags.h"
+#include "records/action_flags.h"
 
 #include "platform/inspect.h"
 

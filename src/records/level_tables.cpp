@@ -1,4 +1,4 @@
-#include "levels/level_tables.h"
+#include "records/level_tables.h"
 
 std::array<Murkle, kMaxMurkles> MurkleTable;
 int16_t murkleCount = 0;

@@ -1,13 +1,12 @@
-#include "shell/sprites.h"
+#include "records/sprites.h"
 
-#include "kits/graphics/graphics.h"
-#include "shell/shutdown.h"
+#include "records/pages.h"
 
 bool startUpDone = false;
 
 namespace {
 
-SpriteCut cut(int x1, int y1, int x2, int y2, int page = 2) {
+SpriteCut cut(int x1, int y1, int x2, int y2, int sourcePage = page::kBackground) {
   SpriteCut s;
   s.x1 = static_cast<int16_t>(x1);
   s.y1 = static_cast<int16_t>(y1);
@@ -15,7 +14,7 @@ SpriteCut cut(int x1, int y1, int x2, int y2, int page = 2) {
   s.y2 = static_cast<int16_t>(y2);
   s.width = static_cast<int16_t>(x2 - x1 + 1);
   s.height = static_cast<int16_t>(y2 - y1 + 1);
-  s.page = static_cast<int16_t>(page);
+  s.page = static_cast<int16_t>(sourcePage);
   return s;
 }
 
@@ -38,7 +37,7 @@ std::array<SpriteCut, 16> startTiles() {
   for (int i = 0; i < 16; ++i) {
     int x1 = 16 + 24 * (i % 8);
     int y1 = i < 8 ? 120 : 144;
-    tiles[i] = cut(x1, y1, x1 + 23, y1 + 23, 5);
+    tiles[i] = cut(x1, y1, x1 + 23, y1 + 23, page::kStaticSheet);
   }
   // This one is wider on the sheet; only its left 24 columns fit the buffer.
   tiles[11].x2 = 131;
@@ -51,27 +50,6 @@ std::array<SpriteCut, 12> largeSprites = startLarge();
 std::array<SpriteCut, 9> tallSprites = startTall();
 std::array<SpriteCut, 3> smallSprites = startSmall();
 std::array<SpriteCut, 16> tileSprites = startTiles();
-
-void makeSpriteMask(gfx::KitBuffer& mask, gfx::KitBuffer& sprite) {
-  int width = sprite.width, height = sprite.height;
-  if (!startUpDone && gfx::createBuffer(mask, width, height) != 0) outOfMemory();
-  if (sprite.pixels.empty() || mask.width != width || mask.height != height) return;
-  gfx::clearBuffer(mask, 255);
-  uint8_t background = sprite.pixels[0];
-  for (std::size_t i = 0; i < sprite.pixels.size(); ++i) {
-    if (sprite.pixels[i] == background) {
-      sprite.pixels[i] = 0;
-    } else {
-      mask.pixels[i] = 0;
-    }
-  }
-}
-
-void cutSprite(SpriteCut& sprite) {
-  if (gfx::createBuffer(sprite.picture, sprite.width, sprite.height) != 0) outOfMemory();
-  gfx::pageToBuffer(sprite.x1, sprite.y1, sprite.x2, sprite.y2, sprite.page, sprite.picture, 0, 0);
-  makeSpriteMask(sprite.mask, sprite.picture);
-}
 
 void resetSprites() {
   startUpDone = false;

@@ -3,6 +3,7 @@
 // pictures, exit and entry, the view and the hero's start.
 #include <cstdint>
 
+extern int16_t levelIndex;   // the level being played, from 0
 extern int16_t loadedLevel;  // the level whose file was read last; -1 for none
 extern int16_t firstLoad;    // 1 until the first title card has waited
 extern int16_t musicGroup;   // level number mod 3 of the song last started

@@ -1,5 +1,6 @@
-#include "levels/level_state.h"
+#include "records/level_state.h"
 
+int16_t levelIndex = 0;
 int16_t loadedLevel = -1;
 int16_t firstLoad = 1;
 int16_t musicGroup = 0;
@@ -13,6 +14,7 @@ int16_t heroX = 0, heroY = 0;
 int16_t startScrollX = 0, startScrollY = 0, startHeroX = 0, startHeroY = 0;
 
 void resetLevelState() {
+  levelIndex = 0;
   loadedLevel = -1;
   firstLoad = 1;
   musicGroup = 0;

@@ -1,4 +1,4 @@
-#include "play/play_state.h"
+#include "records/play_state.h"
 
 int16_t levelStartRequest = 0;
 int16_t exitState = 0;

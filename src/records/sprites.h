@@ -6,23 +6,15 @@
 #include <cstdint>
 
 #include "kits/graphics/kit_buffer.h"
+#include "records/pages.h"
 
 struct SpriteCut {
   gfx::KitBuffer picture;
   gfx::KitBuffer mask;
   int16_t width = 0, height = 0;
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // inclusive corners on the source page
-  int16_t page = 2;
+  int16_t page = page::kBackground;
 };
-
-// Creates the picture buffer, copies the source rectangle into it and makes
-// its mask. A buffer that cannot be created is fatal.
-void cutSprite(SpriteCut& sprite);
-
-// Builds the mask of `sprite` (255 where the sprite shows, 0 elsewhere) and
-// clears the sprite's background to 0. Creates the mask buffer until
-// start-up is done; after that the buffer made then is reused.
-void makeSpriteMask(gfx::KitBuffer& mask, gfx::KitBuffer& sprite);
 
 // Set once start-up is over: masks are no longer created.
 extern bool startUpDone;

@@ -1,4 +1,4 @@
-#include "shell/resident.h"
+#include "records/resident.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "play/random_numbers.h"
+#include "records/random_numbers.h"
 
 namespace {
 uint32_t state = 0;

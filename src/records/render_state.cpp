@@ -1,9 +1,9 @@
-#include "world/render_state.h"
+#include "records/render_state.h"
 
 #include "platform/inspect.h"
-#include "play/game_loop.h"
-#include "world/miss_mark.h"
+#include "records/miss_mark.h"
 
+int16_t drawnPage = 0;
 int16_t animPhase = 0;
 int16_t entryTimer = 0;
 namespace {
@@ -19,6 +19,7 @@ int16_t pouring = 0;
 MissMarkRecord MissMark;
 
 void resetRenderState() {
+  drawnPage = 0;
   animPhase = entryTimer = 0;
   statusIconTimer = kStartIconTimers;
   statusIconFrame = {};

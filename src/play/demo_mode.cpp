@@ -1,3 +1,0 @@
-#include "play/demo_mode.h"
-
-int16_t demoMode = 0;

@@ -1,0 +1,3 @@
+#include "records/demo_mode.h"
+
+int16_t demoMode = 0;
