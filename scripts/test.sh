@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every check: formatting,
 # the tests, clang-tidy, the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzzers briefly, and the benchmarks once.
+# UndefinedBehaviorSanitizer, random play on both episodes under them, the
+# fuzzers briefly, and the benchmarks once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -26,8 +27,13 @@ run-clang-tidy-14 -p build -j "$jobs" -quiet "^$(pwd -P)/(src|tools)/.*\.cpp$" 2
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DLQ_SANITIZE=ON -DLQ_BENCH=OFF -DLQ_FUZZ=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
+# The system's D-Bus library that SDL loads keeps a block to the end: not ours.
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== random play under the sanitizers"
+bash scripts/soak.sh build-sanitize 20000
 
 echo "== fuzzers, briefly"
 for fuzzer in build-sanitize/fuzz/*/fuzz_*; do

@@ -92,3 +92,20 @@ void BM_FmSecondOfSilence(benchmark::State& state) {
 BENCHMARK(BM_FmSecondOfSilence)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A stopped song: once its voices have died away the chip idles.
+void BM_FmSecondOfStoppedSong(benchmark::State& state) {
+  sound::FmCard card;
+  const auto image = busySong();
+  card.song().setRepeat(true);
+  card.song().start(image.data(), image.size());
+  card.song().stop();
+  int16_t samples[kSamplesPerTick];
+  for (int tick = 0; tick < 96; ++tick) card.render(samples, kSamplesPerTick);  // the release dies away
+  renderSeconds(state, card);
+}
+BENCHMARK(BM_FmSecondOfStoppedSong)->Unit(benchmark::kMillisecond);
+
+}  // namespace

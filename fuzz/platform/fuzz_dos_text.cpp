@@ -1,29 +1,17 @@
 // DOS text-mode reading of any file, in reads of any size: never more than
 // the file holds, never a carriage return or a Ctrl-Z in what comes back.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
+#include "common/fuzz_folder.h"
 #include "platform/dos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  static const std::string directory = [] {
-    char pattern[] = "/tmp/lq-fuzz-dos-XXXXXX";
-    if (!::mkdtemp(pattern)) std::abort();
-    return std::string(pattern);
-  }();
-  pc::setDosCurrentDirectory(directory);
+  static const fuzzing::FuzzFolder folder("dos_text");
+  pc::setDosCurrentDirectory(folder.path());
   const int chunk = data[0] % 64 + 1;
-  {
-    FILE* file = std::fopen((directory + "/lq3.3").c_str(), "wb");
-    if (!file) std::abort();
-    std::fwrite(data + 1, 1, size - 1, file);
-    std::fclose(file);
-  }
+  folder.write("lq3.3", data + 1, size - 1);
   const int handle = pc::dosOpen("LQ3.3", pc::FileMode::read, true);
   if (handle < 0) std::abort();
   char buffer[64];

@@ -119,8 +119,11 @@ TEST_F(SoundKit, ASongIsHeardInTheMachinesAudioAndStopsAndResumes) {
   const auto starts = onsets(host_.heard, 300);
   ASSERT_EQ(starts.size(), 4u);
   const uint8_t keys[] = {72, 76, 79, 84};  // the third note follows the second: no new start
-  for (int i = 0; i < 4; ++i)
-    EXPECT_NEAR(frequency(host_.heard, starts[i] + 480, 4800), keyFrequency(keys[i]), keyFrequency(keys[i]) * 0.01);
+  // The second note is cut by the stop: its pitch is what sounded before it.
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t length = i == 1 ? stoppedAt - starts[i] - 480 : 4800;
+    EXPECT_NEAR(frequency(host_.heard, starts[i] + 480, length), keyFrequency(keys[i]), keyFrequency(keys[i]) * 0.01);
+  }
   EXPECT_NEAR(double(starts[2] - stoppedAt), (50 + 14) * double(kSamplesPerTick), kSamplesPerTick);
 }
 

@@ -23,6 +23,7 @@ class FmCard : public pc::AudioSource {
   void setVolume(SoundChannel channel, int left, int right);
 
   SongPlayer& song() { return song_; }
+  FmChip& chip() { return chip_; }
 
  private:
   int gain() const { return master_ * fm_; }  // of 30 x 30

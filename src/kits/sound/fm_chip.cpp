@@ -15,7 +15,10 @@ constexpr std::array<int, 18> kOperators = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 
 
 }  // namespace
 
-FmChip::FmChip() : opl_(pc::kSampleRate) { init(); }
+FmChip::FmChip() {
+  OPL3_Reset(&opl_, pc::kSampleRate);
+  init();
+}
 
 void FmChip::write(int reg, int val) {
   reg &= 0xFF;
@@ -24,12 +27,14 @@ void FmChip::write(int reg, int val) {
 }
 
 void FmChip::init() {
-  opl_.init();
+  OPL3_Reset(&opl_, pc::kSampleRate);
+  stopped_ = false;
   emit(0x105, 0);  // OPL3 extensions off: the chip answers as an OPL2
   registers_.fill(0);
 }
 
 void FmChip::silence() {
+  stopped_ = true;
   for (int voice = 0; voice < 9; ++voice) emit(kFrequencyHigh + voice, registers_[kFrequencyHigh + voice] & ~kKeyOn);
   emit(kRhythm, registers_[kRhythm] & ~kRhythmKeys);
   for (int op : kOperators) {
@@ -39,6 +44,7 @@ void FmChip::silence() {
 }
 
 void FmChip::restore() {
+  stopped_ = false;
   for (int op : kOperators) {
     emit(kLevel + op, registers_[kLevel + op]);
     emit(kSustainRelease + op, registers_[kSustainRelease + op]);
@@ -56,8 +62,13 @@ void FmChip::render(int16_t* samples, std::size_t count) {
   int16_t stereo[2 * kChunk];
   while (count > 0) {
     const std::size_t n = std::min(count, kChunk);
-    opl_.update(stereo, static_cast<int>(n));
-    for (std::size_t i = 0; i < n; ++i) samples[i] = stereo[2 * i];  // OPL2 mode: both sides carry the same mix
+    if (idle()) {
+      passSilentSamples(opl_, n);
+      std::fill(samples, samples + n, int16_t{0});
+    } else {
+      OPL3_GenerateStream(&opl_, stereo, static_cast<Bit32u>(n));
+      for (std::size_t i = 0; i < n; ++i) samples[i] = stereo[2 * i];  // OPL2 mode: both sides carry the same mix
+    }
     samples += n;
     count -= n;
   }

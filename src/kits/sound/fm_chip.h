@@ -2,12 +2,15 @@
 // The FM card: an emulated OPL chip kept in its OPL2-compatible mode. The
 // song player writes its registers; the audio stream reads its samples.
 // It remembers what the player wrote, so that a stopped song can be made
-// silent at once and given its voices back when it resumes.
-#include <adplug/nemuopl.h>
+// silent at once and given its voices back when it resumes. While a stopped
+// song's voices have died away the emulator is not run (fm_idle.h).
+#include <adplug/opl.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "kits/sound/fm_idle.h"
 
 namespace sound {
 
@@ -32,10 +35,18 @@ class FmChip : public Copl {
   // from where they were should anyone listen later.
   void pass(std::size_t) {}
 
- private:
-  void emit(int reg, int val) { opl_.write(reg, val); }
+  // Whether a stopped song's silence may skip the emulator (on unless a
+  // comparison wants the chip run throughout).
+  void allowIdle(bool allowed) { idleAllowed_ = allowed; }
+  bool idle() const { return idleAllowed_ && stopped_ && chipSilent(opl_); }
+  const opl3_chip& emulator() const { return opl_; }
 
-  CNemuopl opl_;
+ private:
+  void emit(int reg, int val) { OPL3_WriteRegBuffered(&opl_, static_cast<Bit16u>(reg), static_cast<Bit8u>(val)); }
+
+  opl3_chip opl_{};
+  bool stopped_ = false;
+  bool idleAllowed_ = true;
   std::array<uint8_t, 256> registers_{};
 };
 

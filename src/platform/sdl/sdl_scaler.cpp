@@ -45,11 +45,32 @@ void PictureScaler::prepare(const ArgbPicture& picture, const PictureLayout& lay
   }
 }
 
+// A picture row across the window: each pixel repeated, without a table
+// when the enlargement is a whole number.
+void PictureScaler::widen(const uint32_t* row, uint32_t* out) const {
+  if (layout_.width == sourceWidth_ * layout_.scale) {
+    const int times = layout_.scale;
+    for (int x = 0; x < sourceWidth_; ++x, out += times) std::fill(out, out + times, row[x]);
+    return;
+  }
+  for (int x = 0; x < layout_.width; ++x) out[x] = row[columns_[x]];
+}
+
+const uint32_t* PictureScaler::wide(const ArgbPicture& picture, int row) {
+  uint32_t* out = wide_.data() + static_cast<std::ptrdiff_t>(row) * layout_.width;
+  if (!widened_[row]) {
+    widen(picture.pixels.data() + static_cast<std::ptrdiff_t>(row) * picture.width, out);
+    widened_[row] = 1;
+  }
+  return out;
+}
+
 std::vector<PictureScaler::Span> PictureScaler::draw(const ArgbPicture& picture, const PictureLayout& layout,
                                                      uint32_t* target, int pitch,
                                                      const std::vector<uint8_t>& changedRows) {
   prepare(picture, layout);
-  const uint32_t* pixels = picture.pixels.data();
+  wide_.resize(static_cast<std::size_t>(picture.height) * layout.width);
+  widened_.assign(static_cast<std::size_t>(picture.height), 0);
   const uint32_t* previous = nullptr;
   const Row* previousRow = nullptr;
   std::vector<Span> drawn;
@@ -69,12 +90,12 @@ std::vector<PictureScaler::Span> PictureScaler::draw(const ArgbPicture& picture,
         row.weight == previousRow->weight) {
       std::memcpy(out, previous, sizeof(uint32_t) * static_cast<std::size_t>(layout.width));
     } else {
-      const uint32_t* upper = pixels + static_cast<std::ptrdiff_t>(row.upper) * picture.width;
-      const uint32_t* lower = pixels + static_cast<std::ptrdiff_t>(row.lower) * picture.width;
+      const uint32_t* upper = wide(picture, row.upper);
       if (row.weight == 0) {
-        for (int x = 0; x < layout.width; ++x) out[x] = upper[columns_[x]];
+        std::memcpy(out, upper, sizeof(uint32_t) * static_cast<std::size_t>(layout.width));
       } else {
-        for (int x = 0; x < layout.width; ++x) out[x] = blend(upper[columns_[x]], lower[columns_[x]], row.weight);
+        const uint32_t* lower = wide(picture, row.lower);
+        for (int x = 0; x < layout.width; ++x) out[x] = blend(upper[x], lower[x], row.weight);
       }
     }
     previous = out;

@@ -36,8 +36,14 @@ class PictureScaler {
   int sourceWidth_ = 0, sourceHeight_ = 0;
   PictureLayout layout_{};
   bool prepared_ = false;
-  std::vector<int> columns_;  // picture column of each window column
-  std::vector<Row> rows_;     // what makes each window row
+  void widen(const uint32_t* row, uint32_t* out) const;
+  // Picture row `row` widened, made once a drawing.
+  const uint32_t* wide(const ArgbPicture& picture, int row);
+
+  std::vector<int> columns_;      // picture column of each window column
+  std::vector<Row> rows_;         // what makes each window row
+  std::vector<uint32_t> wide_;    // the picture's rows widened to the window
+  std::vector<uint8_t> widened_;  // which of them this drawing has made
 };
 
 }  // namespace pc
