@@ -1,12 +1,14 @@
-// Level 20 can be played to its exit, which ends the episode: the
-// seven-words fixture level stands in for level 20, Zibby warps there and
-// matches its seven words in an order planned for the deal the warp gets.
+// Level 20 of either episode can be played to its exit, which ends the
+// episode: the seven-words fixture level stands in for level 20, Zibby warps
+// there and matches its seven words in an order planned for the deal the
+// warp gets.
 // The ending so far only starts the episode again at level 1; what it
 // shows is to be checked here when it is made.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -66,11 +68,28 @@ std::string routeFor(int offset) {
   return script.str();
 }
 
-TEST(EpisodeEnd, LevelTwentyIsPlayedToItsExitAndTheEpisodeStartsAgain) {
+// The fixture level stands in for level 20 of either episode.
+struct LastLevel {
+  const char* episode;
+  const char* file;
+  const char* fixture;
+};
+
+void PrintTo(const LastLevel& level, std::ostream* out) { *out << level.episode; }
+
+class EpisodeEnd : public testing::TestWithParam<LastLevel> {};
+
+INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeEnd,
+                         testing::Values(LastLevel{"lq3", "lq3.S19", LQ_E2E_SEVEN_WORDS_LQ3},
+                                         LastLevel{"lq2", "lq2.S19", LQ_E2E_SEVEN_WORDS_LQ2}),
+                         [](const auto& info) { return std::string(info.param.episode); });
+
+TEST_P(EpisodeEnd, LevelTwentyIsPlayedToItsExitAndTheEpisodeStartsAgain) {
+  const LastLevel& last = GetParam();
   lqtest::TempFolder scripts("episode_end_scripts");
-  const std::map<std::string, std::filesystem::path> fixture = {{"lq3.S19", LQ_E2E_SEVEN_WORDS_LQ3}};
+  const std::map<std::string, std::filesystem::path> fixture = {{last.file, last.fixture}};
   std::ofstream(scripts.path() / "warp.txt") << warpToLastLevel() << "at 4195 close\n";
-  const e2e::PlayedRun warped = e2e::play("lq3", (scripts.path() / "warp.txt").string(), "warp20", fixture);
+  const e2e::PlayedRun warped = e2e::play(last.episode, (scripts.path() / "warp.txt").string(), "warp20", fixture);
   ASSERT_EQ(warped.result.exitCode, 0) << warped.result.both();
   const e2e::Dump dealt = warped.dump("dealt");
   ASSERT_EQ(dealt.number("levelIndex"), 19);
@@ -78,7 +97,7 @@ TEST(EpisodeEnd, LevelTwentyIsPlayedToItsExitAndTheEpisodeStartsAgain) {
 
   // The same keys up to the deal give the same deal; then the route.
   std::ofstream(scripts.path() / "route.txt") << warpToLastLevel() << routeFor(offset);
-  const e2e::PlayedRun run = e2e::play("lq3", (scripts.path() / "route.txt").string(), "ending", fixture);
+  const e2e::PlayedRun run = e2e::play(last.episode, (scripts.path() / "route.txt").string(), "ending", fixture);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   EXPECT_EQ(run.dump("dealt").number("questionShift"), dealt.number("questionShift"));
   EXPECT_EQ(run.dump("dealt").number("pictureShift"), dealt.number("pictureShift"));

@@ -39,9 +39,7 @@ TEST_P(EveryLevel, WarpsToEachLevelAndWalksInIt) {
     EXPECT_EQ(walked.number("heroCaught"), 0);
   }
   std::printf("%s: %d of %d levels built and played\n", episode.c_str(), built, kLevels);
-  if (episode == "lq3") {
-    EXPECT_EQ(built, kLevels);
-  }
+  EXPECT_EQ(built, kLevels);  // both episodes have all twenty
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, EveryLevel, testing::Values("lq3", "lq2"),
