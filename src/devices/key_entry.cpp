@@ -54,10 +54,12 @@ struct LineEdit {
     if (c == ' ') c = '_';
     c = cursor == 0 ? upper(c) : lower(c);
     if (insertMode && cursor < length) {
-      if (length < maxLength) ++length;
-      text[length] = '\0';  // a full field drops its last character
+      if (length < maxLength) {
+        text[length++] = '\0';
+      } else {
+        text[length - 1] = '\0';  // a full field drops its last character
+      }
       insertBlank(text + cursor);
-      text[length] = '\0';
     } else if (cursor == length && length < maxLength) {
       ++length;
     }

@@ -26,6 +26,18 @@ struct DosFileInfo {
 };
 bool dosFileInfo(const char* name, DosFileInfo& info);
 
+// A directory as a place to keep files in.
+enum class DosDirectoryState { missing, notDirectory, readOnly, writable };
+DosDirectoryState dosDirectoryState(const char* name);
+// True when the directory exists afterwards (made now or before).
+bool dosMakeDirectory(const char* name);
+// Writes `count` bytes as the whole new content of `name`, through a
+// temporary file beside it that is renamed over the old one: the old file
+// stays whole until the new one is complete. False when nothing changed.
+bool dosReplaceFile(const char* name, const void* data, int count);
+// Tests: runs between the temporary file's write and its rename.
+void setBeforeRenameHook(void (*hook)());
+
 struct DosTime {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
 };

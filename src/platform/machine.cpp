@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,9 @@ uint64_t currentTime = 0;
 void (*closeHandler)() = nullptr;
 bool closePending = false;
 bool closeRunning = false;
+volatile std::sig_atomic_t endSignalled = 0;
+
+void noteEndSignal(int) { endSignalled = 1; }
 
 void inspectPlatform() {
   inspectDisplay();
@@ -73,11 +77,22 @@ void setMachineTime(uint64_t time) { currentTime = time; }
 uint64_t powerOnTime() { return powerOn; }
 
 void requestClose() { closePending = true; }
+
+void closeOnEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = noteEndSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 void setCloseHandler(void (*handler)()) { closeHandler = handler; }
 
 void serviceCloseRequest() {
   // The handler usually ends the process through the program's shutdown,
   // which waits itself; those waits must not start it a second time.
+  if (endSignalled) {
+    endSignalled = 0;
+    closePending = true;
+  }
   if (!closePending || closeRunning) return;
   closePending = false;
   if (!closeHandler) dosExit(0);

@@ -34,5 +34,8 @@ void setGamepad(double x, double y, int buttons, bool connected);
 // handler the process exits.
 void requestClose();
 void setCloseHandler(void (*handler)());
+// SIGTERM, SIGINT and SIGHUP (the terminal gone) count as a close request,
+// so the program ends the normal way, its files saved.
+void closeOnEndSignals();
 
 }  // namespace pc

@@ -11,4 +11,6 @@ void inspectGameSettings() {
   pc::inspectNumber("soundMode", [] { return GameSettings.soundMode; });
   pc::inspectNumber("musicAvailable", [] { return GameSettings.musicAvailable; });
   pc::inspectNumber("frameDelay", [] { return GameSettings.frameDelay; });
+  pc::inspectNumber("keysRedefined", [] { return GameSettings.keysRedefined; });
+  pc::inspectNumber("joystickOn", [] { return GameSettings.joystickOn; });
 }

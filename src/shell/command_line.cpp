@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/bios.h"
+#include "platform/dos.h"
 #include "platform/inspect.h"
 
 char saveDir[kSaveDirMax + 1] = "";
@@ -39,6 +40,25 @@ bool readCommandLine(const std::vector<std::string>& arguments, std::string& err
 
   if ((startsWithE(first) && !hasDrive) || (arguments.size() > 2 && startsWithE(arguments[2]))) forceEga = 1;
   return true;
+}
+
+bool checkSaveDirectory(std::string& error) {
+  if (saveDir[0] == '\0') return true;
+  std::string given(saveDir, std::strlen(saveDir) - 1);  // as typed, without the added backslash
+  switch (pc::dosDirectoryState(saveDir)) {
+    case pc::DosDirectoryState::writable:
+      return true;
+    case pc::DosDirectoryState::missing:
+      error = "The save directory " + given + " does not exist.";
+      break;
+    case pc::DosDirectoryState::notDirectory:
+      error = "The save directory " + given + " is not a directory.";
+      break;
+    case pc::DosDirectoryState::readOnly:
+      error = "The save directory " + given + " cannot be written.";
+      break;
+  }
+  return false;
 }
 
 void resetCommandLine() {

@@ -21,5 +21,9 @@ extern uint8_t startTextAttribute;  // the colours the user had; given back at e
 // save directory is too long for the player-file paths.
 bool readCommandLine(const std::vector<std::string>& arguments, std::string& error);
 
+// False, with `error` set, when saveDir names no directory the game can
+// write its files into.
+bool checkSaveDirectory(std::string& error);
+
 void resetCommandLine();
 void inspectCommandLine();

@@ -4,6 +4,9 @@
 
 #include "devices/timer.h"
 #include "levels/levels.h"
+#include "menus/high_scores.h"
+#include "menus/players.h"
+#include "menus/save_place.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
 #include "play/game_loop.h"
@@ -22,6 +25,9 @@ void resetProgram() {
   resetActionFlags();
   resetTimer();
   resetGameSettings();
+  resetPlayers();
+  resetHighScores();
+  resetSavePlace();
   resetCommandLine();
   resetShutdown();
   resetSplash();
@@ -37,6 +43,7 @@ void inspectProgram() {
   inspectActionFlags();
   inspectTimer();
   inspectGameSettings();
+  inspectPlayers();
   inspectCommandLine();
   inspectShutdown();
   inspectSplash();
@@ -48,7 +55,7 @@ void inspectProgram() {
 void runProgram(const std::vector<std::string>& arguments) {
   inspectProgram();
   std::string error;
-  if (!readCommandLine(arguments, error)) {
+  if (!readCommandLine(arguments, error) || !checkSaveDirectory(error)) {
     std::fprintf(stderr, "%s\n", pc::printableText(error).c_str());
     pc::dosExit(2);
   }

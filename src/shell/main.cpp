@@ -51,5 +51,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   pc::installHost(host.get());
+  pc::closeOnEndSignals();
   runProgram(line.dosArguments);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kits/graphics/graphics.h"
+#include "menus/high_scores.h"
 #include "menus/players.h"
 #include "music/music.h"
 #include "platform/bios.h"
@@ -18,6 +19,7 @@
 
 char ErrorText[kErrorTextSize] = "";
 const char kOutOfMemoryText[] = "Out of memory. Remove TSRs and reboot";
+const char kHighScoreProblemText[] = "Problem writing high scores to disk";
 
 namespace {
 
@@ -55,6 +57,8 @@ void appendErrorText(const char* text) {
   ErrorText[used + n] = '\0';
 }
 
+bool fatalErrorPending() { return ErrorText[0] != '\0' && std::strcmp(ErrorText, kHighScoreProblemText) != 0; }
+
 void setErrorDetail(const std::string& text) { errorDetail = text; }
 
 void saveStartupVectors() {
@@ -64,7 +68,7 @@ void saveStartupVectors() {
 
 void shutDown() {
   shuttingDown = true;
-  if (ErrorText[0] == '\0' && playerSelected()) savePlayer();
+  savePlayer();
   recordHighScore();
   soundShutdown();
   pc::setVector(pc::kKeyboardVector, savedKeyboardVector);

@@ -22,6 +22,11 @@ void setErrorDetail(const std::string& text);
 [[noreturn]] void outOfMemory();
 
 extern const char kOutOfMemoryText[];
+extern const char kHighScoreProblemText[];  // "Problem writing high scores to disk"
+
+// True when ErrorText holds a message that stops the program: anything but
+// the high-score problem, which still lets the player's file be written.
+bool fatalErrorPending();
 
 // The keyboard vector found at start-up, put back at the end.
 void saveStartupVectors();

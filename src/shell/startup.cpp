@@ -9,8 +9,10 @@
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
 #include "levels/title_card.h"
+#include "menus/high_scores.h"
 #include "menus/main_menu.h"
 #include "menus/players.h"
+#include "menus/save_place.h"
 #include "menus/story.h"
 #include "music/music.h"
 #include "platform/bios.h"
@@ -99,6 +101,7 @@ void allocateGrids() {
   pc::dosSetAllocationStrategy(kFirstFit);
   allocateOrFail(memory.demoInput, kDemoInputSize);
   pc::dosSetAllocationStrategy(kLastFit);
+  chooseSavePlace();
   loadHighScores();
   for (int column = 0; column < kTileColumns; ++column) {
     allocateOrFail(memory.tilePlanes[0][column], kGridBlockSize);
@@ -242,9 +245,10 @@ void startUp() {
   storyState = selectPlayer(1, storyState);
   storyStep();
   drawnPage = static_cast<int16_t>(gfx::shownPage());
-  levelIndex = 0;
   startLevel();
-  while (storyState < 5) {
+  // A player who comes back waits for the closing picture too: loading no
+  // longer takes the seconds that used to bring it.
+  while (storyState < 5 || storyState == 10) {
     storyStep();
     pc::waitForInterrupt();
   }

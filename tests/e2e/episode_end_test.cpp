@@ -21,10 +21,11 @@ constexpr int kStartColumn = 4;  // heroCol on the fixture level's start
 constexpr int kExitColumn = 79;
 int jumpColumn(int frame) { return 11 + 10 * frame; }  // under frame k, ten cells apart
 
-// The warp to level 20, as the user types it.
+// A new player, Ann, then the warp to level 20, as the user types it.
 std::string warpToLastLevel() {
-  return "at 2000 press X\nat 2000 press K\nat 2004 tap 2\nat 2008 tap 0\nat 2012 tap Return\n"
-         "at 2016 release X\nat 2016 release K\nat 2400 dump DIR/dealt.json\n";
+  return "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\nat 3470 release Escape\n"
+         "at 3785 press X\nat 3785 press K\nat 3789 tap 2\nat 3793 tap 0\nat 3797 tap Return\n"
+         "at 3801 release X\nat 3801 release K\nat 4185 dump DIR/dealt.json\n";
 }
 
 // Walks under frame after frame and jumps: reveal, then its picture at
@@ -32,7 +33,7 @@ std::string warpToLastLevel() {
 // touched last) until the sixth match.
 std::string routeFor(int offset) {
   std::ostringstream script;
-  long tick = 2500;
+  long tick = 4285;
   int column = kStartColumn, lastMatched = -1, matches = 0;
   bool revealed[7] = {};
   auto jumpAt = [&](int target, const std::string& dump) {
@@ -87,7 +88,7 @@ TEST_P(EpisodeEnd, LevelTwentyIsPlayedToItsExitAndTheEpisodeStartsAgain) {
   const LastLevel& last = GetParam();
   lqtest::TempFolder scripts("episode_end_scripts");
   const std::map<std::string, std::filesystem::path> fixture = {{last.file, last.fixture}};
-  std::ofstream(scripts.path() / "warp.txt") << warpToLastLevel() << "at 2410 close\n";
+  std::ofstream(scripts.path() / "warp.txt") << warpToLastLevel() << "at 4195 close\n";
   const e2e::PlayedRun warped = e2e::play(last.episode, (scripts.path() / "warp.txt").string(), "warp20", fixture);
   ASSERT_EQ(warped.result.exitCode, 0) << warped.result.both();
   const e2e::Dump dealt = warped.dump("dealt");

@@ -22,8 +22,7 @@ PlayedRun play(const std::string& episode, const std::string& script, const std:
   result.shots = lqtest::buildDir() / "shots" / "e2e" / episode / run;
   fs::remove_all(result.shots);
   fs::create_directories(result.shots);
-  for (const auto& entry : fs::directory_iterator(lqtest::builtData(episode)))
-    fs::copy_file(entry.path(), result.dir / entry.path().filename());
+  lqtest::copyBuiltData(episode, result.dir);
   for (const auto& [name, source] : extraData)
     fs::copy_file(source, result.dir / name, fs::copy_options::overwrite_existing);
 

@@ -22,10 +22,7 @@ using lqtest::Dump;
 using lqtest::TempFolder;
 
 // The built data in a folder of the run's own, which it may write in.
-void copyData(const TempFolder& folder) {
-  for (const auto& entry : fs::directory_iterator(lqtest::builtData("lq3")))
-    fs::copy_file(entry.path(), folder / entry.path().filename().string());
-}
+void copyData(const TempFolder& folder) { lqtest::copyBuiltData("lq3", folder.path()); }
 
 // Runs lq3 on the script; "DIR" in it becomes the run's folder.
 int play(const TempFolder& folder, std::string script) {
@@ -38,27 +35,33 @@ int play(const TempFolder& folder, std::string script) {
   return lqtest::runGame(run).exitCode;
 }
 
-// Play begins after the start-up pictures and the first title card, near
-// tick 1,900; a frame runs every 8 ticks.
+// A new player, Ann, with the left figure and the story cut short by Esc;
+// play begins after the first title card, at tick 3,761; a frame runs every
+// 8 ticks.
 const char* const kWalkJumpClimb =
-    "at 2100 press Right\n"
-    "at 2150 dump DIR/walking.json\n"
-    "at 2180 release Right\n"
-    "at 2200 dump DIR/walked.json\n"
-    "at 2300 press Up\n"
-    "at 2316 dump DIR/rising.json\n"
-    "at 2324 dump DIR/bumped.json\n"
-    "at 2420 release Up\n"
-    "at 2500 dump DIR/landed.json\n"
-    "at 2600 press Right\n"
-    "at 3338 release Right\n"
-    "at 3340 dump DIR/ladder.json\n"
-    "at 3400 press Up\n"
-    "at 3440 dump DIR/climbing.json\n"
-    "at 3448 dump DIR/climbing2.json\n"
-    "at 3450 shot DIR/climbing.png\n"
-    "at 3480 release Up\n"
-    "at 3500 close\n";
+    "at 3400 type ann\n"
+    "at 3420 tap Return\n"
+    "at 3440 tap Return\n"
+    "at 3460 press Escape\n"
+    "at 3470 release Escape\n"
+    "at 3885 press Right\n"
+    "at 3935 dump DIR/walking.json\n"
+    "at 3965 release Right\n"
+    "at 3985 dump DIR/walked.json\n"
+    "at 4085 press Up\n"
+    "at 4101 dump DIR/rising.json\n"
+    "at 4109 dump DIR/bumped.json\n"
+    "at 4205 release Up\n"
+    "at 4285 dump DIR/landed.json\n"
+    "at 4385 press Right\n"
+    "at 5123 release Right\n"
+    "at 5125 dump DIR/ladder.json\n"
+    "at 5185 press Up\n"
+    "at 5225 dump DIR/climbing.json\n"
+    "at 5233 dump DIR/climbing2.json\n"
+    "at 5235 shot DIR/climbing.png\n"
+    "at 5265 release Up\n"
+    "at 5285 close\n";
 
 TEST(PlayAsUser, ZibbyWalksJumpsBumpsHisHeadAndClimbs) {
   const TempFolder dir;

@@ -136,12 +136,14 @@ TEST_P(DamagedData, EachDamageIsNamedAndTheGameEndsThroughItsNotice) {
   for (const Damage& damage : damages(episode)) {
     SCOPED_TRACE(damage.what);
     lqtest::TempFolder dir(episode);
-    for (const auto& entry : fs::directory_iterator(lqtest::builtData(episode)))
-      fs::copy_file(entry.path(), dir.path() / entry.path().filename());
+    lqtest::copyBuiltData(episode, dir.path());
     damage.apply(dir.path());
     lqtest::TempFolder scripts(episode + "_script");
-    // The key answers "Press any key"; a game that goes on is closed later.
-    std::ofstream(scripts / "keys.txt") << "at 6000 tap Return\n";
+    // A new player, for the damage that shows only when the first level
+    // starts; the last key answers "Press any key"; a game that goes on is
+    // closed later.
+    std::ofstream(scripts / "keys.txt") << "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\n"
+                                           "at 6000 tap Return\n";
     lqtest::GameRun run;
     run.episode = episode;
     run.dataDir = dir.path();

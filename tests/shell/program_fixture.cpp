@@ -23,6 +23,7 @@ void ProgramTest::SetUp() {
   directory = folder->path().string();
   pc::setDosCurrentDirectory(directory);
   shown.clear();
+  host.closeAt = 900 * pc::kPitHz;  // a run that waits for keys nobody types still ends
   host.onWait = [this](const pc::DisplayMemory& memory, uint64_t clock) {
     Shown now{static_cast<double>(clock) / 1193182.0,
               pc::biosTickCount() / pc::kBiosTicksPerSecond,
@@ -70,7 +71,22 @@ int ProgramTest::firstShowing(int page, int pixel, int from) const {
 
 void ProgramTest::quitAt(double seconds) {
   host.pressAt(seconds, "Q");
+  host.pressAt(seconds + 0.5, "Return");
   host.pressAt(seconds + 1.0, "Q");
+}
+
+void ProgramTest::typeAt(double seconds, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    host.pressAt(seconds, key);
+    seconds += 0.2;
+  }
+}
+
+void ProgramTest::newPlayerAt(double seconds, const std::string& name) {
+  std::vector<std::string> keys;
+  for (char c : name) keys.emplace_back(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  keys.insert(keys.end(), {"Return", "Return", "Escape"});
+  typeAt(seconds, keys);
 }
 
 std::string ProgramTest::textRow(int row) const {

@@ -39,8 +39,16 @@ class ProgramTest : public ::testing::Test {
   // Index of the first wait showing `pixel` on `page` at or after `from`; -1 if none.
   int firstShowing(int page, int pixel, int from = 0) const;
   std::string textRow(int row) const;
-  // Q in play at `seconds`, and Q again a second later to answer the quit prompt.
+  // Q at `seconds`: in play it opens the quit prompt, which the Q a second
+  // later answers; at the name entry, with the Return between, it is the
+  // name that ends the program.
   void quitAt(double seconds);
+  // Keys, 0.2 s apart from `seconds` on.
+  void typeAt(double seconds, const std::vector<std::string>& keys);
+  // At the name entry (open by 35 s after power-on unless keys hurried it):
+  // `name`'s letters and Return; a new player takes the left figure with
+  // Return and Esc cuts the story short.
+  void newPlayerAt(double seconds, const std::string& name = "Ann");
 
   CaptureHost host;
   std::unique_ptr<lqtest::TempFolder> folder;  // the program's current directory, removed after the test

@@ -31,6 +31,7 @@ bool noticeOnTextScreen() {
 
 TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   writeEpisodeData(directory, "lq3");
+  newPlayerAt(35.0);
   quitAt(60.0);  // ends the play that follows start-up
   ASSERT_EQ(run({}), 0);
 
@@ -66,7 +67,7 @@ TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
   double realGap = shown[third].seconds - shown[second].seconds;
   EXPECT_NEAR(gap2 / realGap, 24.0 / pc::kBiosTicksPerSecond, 0.02);
   EXPECT_EQ(firstShowing(0, kSplashColour[3]), -1);  // step 3 is the story's
-  EXPECT_EQ(storyState, 10);
+  EXPECT_EQ(storyState, 7);                          // Esc cut the story short
 
   // The static sheet's colours (the standard ones) are the game's from then on.
   EXPECT_EQ(shown[third].palette[kTitleColour], 0x05);
@@ -81,6 +82,7 @@ TEST_F(ProgramTest, TheTitleFadesInAndTheStartUpPicturesFollowOnTheirTimes) {
 
 TEST_F(ProgramTest, ChoosingThePlayerCutsTheFiguresPictures) {
   writeEpisodeData(directory, "lq3");
+  newPlayerAt(35.0);
   quitAt(60.0);
   ASSERT_EQ(run({}), 0);
   for (int frame = 0; frame < kHeroFrameCount; ++frame) {

@@ -15,19 +15,21 @@
 namespace {
 
 constexpr int kRate = 48000;
-constexpr double kWalkFrom = 2000.0 / 96, kWalkTo = 4200.0 / 96;  // seconds
+constexpr double kWalkFrom = 3785.0 / 96, kWalkTo = 5985.0 / 96;  // seconds, after the name entry
 constexpr std::size_t kWindow = kRate / 10;
 
 std::vector<int16_t> play(const lqtest::TempFolder& folder, const std::string& name, bool walk, bool music) {
   std::string script = std::string(LQ_SOUND_SCRIPTS) + "/walk.txt";
   if (!walk) {
     script = folder / (name + ".txt");
-    std::ofstream(script) << "at 4300 close\n";
+    std::ofstream(script) << "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\n"
+                             "at 3470 release Escape\nat 6085 close\n";
   }
   lqtest::GameRun run;
   run.script = script;
   run.audio = folder / (name + ".wav");
   if (!music) run.words.push_back("--no-music");
+  run.words.push_back("c:" + folder.path().string());  // the player's files, not into the built data
   const lqtest::GameResult result = lqtest::runGame(run);
   EXPECT_EQ(result.exitCode, 0) << result.both();
   const std::vector<int16_t> all = readWav(run.audio.string(), 1);

@@ -15,6 +15,15 @@ fs::path builtProgram(const std::string& episode) { return buildDir() / "src/epi
 
 fs::path builtData(const std::string& episode) { return buildDir() / "data" / episode; }
 
+void copyBuiltData(const std::string& episode, const fs::path& directory) {
+  for (const auto& entry : fs::directory_iterator(builtData(episode))) {
+    const std::string name = entry.path().filename().string();
+    const std::string extension = entry.path().extension().string();
+    if (name[0] == '.' || extension == ".lq1" || extension == ".lq2" || extension == ".lq3") continue;
+    fs::copy_file(entry.path(), directory / name);
+  }
+}
+
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;

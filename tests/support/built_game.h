@@ -14,6 +14,9 @@ fs::path buildDir();
 fs::path builtProgram(const std::string& episode);
 // The directory with an episode's built data files.
 fs::path builtData(const std::string& episode);
+// Copies the episode's built data into `directory`: the files the build
+// made, not the player and high-score files a game played there left.
+void copyBuiltData(const std::string& episode, const fs::path& directory);
 
 std::string readAll(const fs::path& file);  // empty when it cannot be read
 

@@ -6,30 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "devices/capture_host.h"
-#include "devices/keyboard.h"
 #include "platform/keys.h"
 #include "records/action_flags.h"
-#include "shell/entry.h"
+#include "typed_keys.h"
 
 namespace {
 
-class KeyEntryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    powerOn(host);
-    resetProgram();
-    installKeyboard();
-  }
-  // Each key pressed and released, in order; they arrive as readKey waits.
-  void type(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-      ASSERT_TRUE(pc::pushKey(key, true)) << key;
-      ASSERT_TRUE(pc::pushKey(key, false)) << key;
-    }
-  }
-  CaptureHost host;
-};
+using KeyEntryTest = TypedKeysTest;
 
 TEST_F(KeyEntryTest, ReadKeyTranslatesScanCodes) {
   struct Case {
@@ -86,6 +69,9 @@ TEST_F(KeyEntryTest, EditLine) {
       {"a name with a space", {"A", "N", "N", "Space", "L", "E", "E", "Return"}, 8, "Ann_lee", 13},
       {"full field: typing at the last place replaces it", then(full, {"X", "Return"}), 8, "Abcdefgx", 13},
       {"insert in a full field drops the last", then(full, {"Home", "Right", "Z", "Return"}), 8, "Azbcdefg", 13},
+      {"insert at the start of a full field", then(full, {"Home", "Z", "Return"}), 8, "Zabcdefg", 13},
+      {"insert before the last of a full field", then(full, {"Left", "Z", "Y", "Return"}), 8, "Abcdefzy", 13},
+      {"insert into a full field twice", then(full, {"Home", "Right", "Z", "Y", "Return"}), 8, "Azybcdef", 13},
       {"Home then Del: the new first letter is upper case", {"A", "N", "N", "Home", "Delete", "Return"}, 8, "Nn", 13},
       {"Esc empties the buffer", {"A", "N", "Escape"}, 8, "", 27},
       {"keys without a code change nothing", {"A", "F1", "Tab", "B", "Return"}, 8, "Ab", 13},
@@ -104,11 +90,15 @@ TEST_F(KeyEntryTest, EditLine) {
     SCOPED_TRACE(c.name);
     SetUp();
     type(c.keys);
-    char buffer[16];
-    std::memset(buffer, '#', sizeof buffer);
+    // The field has exactly maxLength + 1 bytes; the guard behind it must
+    // stay as it was (the sanitizers watch the heap block too).
+    constexpr int kGuard = 4;
+    std::vector<char> memory(c.maxLength + 1 + kGuard, '#');
+    char* buffer = memory.data();
     int16_t result = editLine(buffer, 48, 126, c.maxLength);
     EXPECT_EQ(result, c.result);
     EXPECT_STREQ(buffer, c.text);
+    EXPECT_EQ(std::string(buffer + c.maxLength + 1, kGuard), std::string(kGuard, '#'));
   }
 }
 
