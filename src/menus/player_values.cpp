@@ -3,8 +3,8 @@
 #include "devices/key_entry.h"
 #include "levels/score.h"
 #include "levels/words.h"
-#include "records/level_state.h"
 #include "records/game_settings.h"
+#include "records/level_state.h"
 #include "world/hero_sprites.h"
 
 PlayerRecord currentPlayerRecord() {
