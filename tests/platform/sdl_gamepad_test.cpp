@@ -4,6 +4,7 @@
 
 #include "platform/machine.h"
 #include "platform/ports.h"
+#include "shell/entry.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int xPulse() {
 class SdlGamepadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::resetMachine();
+    resetEverything();
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     SDL_VirtualJoystickDesc description{};
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -37,7 +38,7 @@ class SdlGamepadTest : public ::testing::Test {
   void TearDown() override {
     gamepad_.close();
     SDL_Quit();
-    pc::resetMachine();
+    resetEverything();
   }
   void deliverEvents() {
     SDL_GameControllerUpdate();
