@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/headless/png_file.h"
+#include "platform/joined_text.h"
 
 namespace pc {
 namespace {
@@ -71,11 +72,11 @@ std::string picturesFolder() {
 bool saveScreenshot(const std::string& folder, const std::string& program, std::time_t when, const RgbPicture& picture,
                     const RgbPicture& window, std::vector<std::string>& written, std::string& error) {
   written.clear();
-  const std::string base = folder + "/" + program + "-" + timeStamp(when);
-  const std::string size = "-" + std::to_string(window.width) + "x" + std::to_string(window.height);
+  const std::string base = joinedText(folder, "/", program, "-", timeStamp(when));
+  const std::string size = joinedText("-", std::to_string(window.width), "x", std::to_string(window.height));
   std::string first, second;
   for (int number = 1;; ++number) {
-    const std::string stem = number == 1 ? base : base + "-" + std::to_string(number);
+    const std::string stem = number == 1 ? base : joinedText(base, "-", std::to_string(number));
     first = stem + ".png";
     second = stem + size + ".png";
     if (claim(first)) {
@@ -85,7 +86,7 @@ bool saveScreenshot(const std::string& folder, const std::string& program, std::
       errno = reason;
     }
     if (errno != EEXIST || number == 1000) {
-      error = "cannot write in " + folder + ": " + std::strerror(errno);
+      error = joinedText("cannot write in ", folder, ": ", std::strerror(errno));
       return false;
     }
   }
@@ -94,7 +95,7 @@ bool saveScreenshot(const std::string& folder, const std::string& program, std::
       ::unlink(first.c_str());
       ::unlink(second.c_str());
       written.clear();
-      error = path + ": " + error;
+      error = joinedText(path, ": ", error);
       return false;
     }
     written.push_back(path);
