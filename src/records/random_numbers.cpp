@@ -14,3 +14,5 @@ int randomValue() {
 // The remainder keeps the value's sign, so a negative n still gives 0..|n|-1
 // and, like any other n, takes a value from the generator.
 int random(int n) { return n != 0 ? randomValue() % n : 0; }
+
+void resetRandomNumbers() { state = 0; }

@@ -3,16 +3,21 @@
 #include <cstdio>
 
 #include "devices/timer.h"
+#include "kits/graphics/graphics_state.h"
+#include "kits/sound/sound_kit.h"
 #include "levels/levels.h"
 #include "menus/high_scores.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
+#include "platform/inspect.h"
+#include "platform/machine.h"
 #include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/hero_state.h"
+#include "records/random_numbers.h"
 #include "records/resident.h"
 #include "records/sprites.h"
 #include "shell/command_line.h"
@@ -37,6 +42,16 @@ void resetProgram() {
   resetLevels();
   resetHeroState();
   resetWorld();
+  resetRandomNumbers();
+}
+
+void resetEverything() {
+  pc::clearInspect();
+  removeSoundKit();
+  pc::resetMachine();
+  gfx::resetGraphicsKit();
+  resetProgram();
+  inspectProgram();
 }
 
 void inspectProgram() {

@@ -4,6 +4,7 @@
 
 #include "platform/machine.h"
 #include "platform/ports.h"
+#include "shell/entry.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int xPulse() {
 class SdlGamepadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::resetMachine();
+    resetEverything();
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     device_ = attachPad();
     ASSERT_GE(device_, 0) << SDL_GetError();
@@ -40,7 +41,7 @@ class SdlGamepadTest : public ::testing::Test {
   void TearDown() override {
     gamepad_.close();
     SDL_Quit();
-    pc::resetMachine();
+    resetEverything();
   }
   void deliverEvents() {
     SDL_GameControllerUpdate();
