@@ -1,5 +1,7 @@
 #include "records/random_numbers.h"
 
+#include "platform/inspect.h"
+
 namespace {
 uint32_t state = 0;
 }
@@ -16,3 +18,8 @@ int randomValue() {
 int random(int n) { return n != 0 ? randomValue() % n : 0; }
 
 void resetRandomNumbers() { state = 0; }
+
+// A replay that parts from its recording shows here first.
+void inspectRandomNumbers() {
+  pc::inspectNumber("randomState", [] { return static_cast<long long>(state); });
+}

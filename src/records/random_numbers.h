@@ -11,3 +11,4 @@ int random(int n);
 
 // Unseeded, as at program start.
 void resetRandomNumbers();
+void inspectRandomNumbers();

@@ -14,35 +14,26 @@
 #include "platform/inspect.h"
 #include "platform/machine.h"
 #include "play/game_loop.h"
-#include "records/action_flags.h"
 #include "records/game_settings.h"
-#include "records/hero_state.h"
-#include "records/random_numbers.h"
-#include "records/resident.h"
-#include "records/sprites.h"
+#include "records/records.h"
 #include "shell/command_line.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "world/world.h"
 
+// Folder by folder, lowest first; each folder resets its own files.
 void resetProgram() {
-  resetActionFlags();
+  resetRecords();
   resetTimer();
-  resetGameSettings();
+  resetLevels();
+  resetWorld();
   resetPlayers();
   resetHighScores();
   resetSavePlace();
   resetCommandLine();
   resetShutdown();
   resetSplash();
-  resetSprites();
-  resetResident();
-  resetGameLoop();
-  resetLevels();
-  resetHeroState();
-  resetWorld();
-  resetRandomNumbers();
 }
 
 void resetEverything() {
@@ -55,16 +46,15 @@ void resetEverything() {
 }
 
 void inspectProgram() {
-  inspectActionFlags();
+  inspectRecords();
   inspectTimer();
-  inspectGameSettings();
+  inspectLevels();
+  inspectWorld();
   inspectPlayers();
+  inspectHighScores();
   inspectCommandLine();
   inspectShutdown();
   inspectSplash();
-  inspectLevels();
-  inspectGameLoop();
-  inspectWorld();
 }
 
 void runProgram(const std::vector<std::string>& arguments) {
