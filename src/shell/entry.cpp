@@ -5,6 +5,7 @@
 #include "devices/timer.h"
 #include "levels/levels.h"
 #include "menus/high_scores.h"
+#include "menus/main_menu.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
 #include "platform/code_page.h"
@@ -26,6 +27,7 @@ void resetProgram() {
   resetTimer();
   resetGameSettings();
   resetPlayers();
+  resetMainMenu();
   resetHighScores();
   resetSavePlace();
   resetCommandLine();
@@ -44,6 +46,7 @@ void inspectProgram() {
   inspectTimer();
   inspectGameSettings();
   inspectPlayers();
+  inspectMainMenu();
   inspectCommandLine();
   inspectShutdown();
   inspectSplash();
