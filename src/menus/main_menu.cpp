@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "devices/key_entry.h"
 #include "kits/graphics/graphics.h"
@@ -227,4 +228,7 @@ void resetMainMenu() {
   std::memcpy(playLabel, kFirstLabel, sizeof kFirstLabel);
 }
 
-void inspectMainMenu() { pc::inspectNumber("menuCursor", &menuCursor); }
+void inspectMainMenu() {
+  pc::inspectNumber("menuCursor", &menuCursor);
+  pc::inspectText("menuPlayLabel", [] { return std::string(playLabel); });
+}
