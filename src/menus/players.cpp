@@ -185,5 +185,4 @@ void resetPlayers() {
 
 void inspectPlayers() {
   pc::inspectText("playerName", [] { return std::string(playerName); });
-  pc::inspectNumber("heroFigure", [] { return heroFigure; });
 }

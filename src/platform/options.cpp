@@ -149,6 +149,9 @@ std::string commandLineHelp() {
          "  at TICK press KEY        at TICK release KEY      at TICK tap KEY (released a tick later)\n"
          "  at TICK type TEXT        (a tap per character, 2 ticks apart)\n"
          "  at TICK shot FILE.png    at TICK dump FILE.json   at TICK close\n"
+         "  at TICK pad X Y [1] [2]  the gamepad plugged in, its stick at X, Y (-1 to 1: right and\n"
+         "                           towards the user are 1), the buttons named held\n"
+         "  at TICK pad off          the gamepad unplugged (a run starts without one)\n"
          "KEY is a key name such as Right, Space, Left Ctrl, Q, F1, Return, Escape, Keypad +.\n"
          "Blank lines and lines starting with # are ignored; file names are relative to the\n"
          "current directory.\n";

@@ -72,4 +72,5 @@ void inspectCommandLine() {
   pc::inspectText("saveDir", [] { return std::string(saveDir); });
   pc::inspectNumber("debugMode", [] { return debugMode; });
   pc::inspectNumber("forceEga", [] { return forceEga; });
+  pc::inspectNumber("startTextAttribute", [] { return startTextAttribute; });
 }

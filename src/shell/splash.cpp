@@ -104,4 +104,5 @@ void resetSplash() {
 
 void inspectSplash() {
   pc::inspectNumber("storyState", [] { return storyState; });
+  pc::inspectNumber("stepClock", [] { return stepClock; });
 }

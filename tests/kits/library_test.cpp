@@ -10,19 +10,20 @@
 #include "kits/graphics/library_writer.h"
 #include "picture_files.h"
 #include "platform/dos.h"
+#include "shell/entry.h"
 
 namespace {
 
 class LibraryLookup : public testing::Test {
  protected:
   void SetUp() override {
-    pc::resetDos();
+    resetEverything();
     dir_ = kittest::temporaryDirectory();
     pc::setDosCurrentDirectory(dir_);
   }
   void TearDown() override {
     gfx::closeLibrary(handle_);
-    pc::resetDos();
+    resetEverything();
   }
   // Members named as given, each holding its own index as data.
   std::vector<uint8_t> libraryOf(const std::vector<std::string>& names) {

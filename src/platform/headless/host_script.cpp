@@ -74,6 +74,7 @@ class LineParser {
       event.file = std::string(argument);
       return {};
     }
+    if (command == "pad") return parsePad(tick, argument);
     if (command == "close") {
       if (!argument.empty()) return "'close' takes nothing after it";
       add(tick, ScriptEvent::Kind::close, nullptr);
@@ -94,6 +95,28 @@ class LineParser {
       add(at + 1, ScriptEvent::Kind::release, key);
     }
     return {};
+  }
+
+  std::string parsePad(int64_t tick, std::string_view argument) {
+    ScriptEvent::Pad pad;
+    if (argument != "off") {
+      pad.connected = true;
+      std::string_view rest;
+      if (!stickPosition(firstWord(argument, rest), pad.x) || !stickPosition(firstWord(rest, rest), pad.y))
+        return "'pad' needs X and Y from -1 to 1, or 'off'";
+      while (!rest.empty()) {
+        std::string_view button = firstWord(rest, rest);
+        if (button != "1" && button != "2") return "unknown pad button '" + std::string(button) + "' (1 or 2)";
+        pad.buttons |= button == "1" ? 1 : 2;
+      }
+    }
+    add(tick, ScriptEvent::Kind::pad, nullptr).pad = pad;
+    return {};
+  }
+
+  static bool stickPosition(std::string_view text, double& value) {
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && status == std::errc() && end == text.data() + text.size() && value >= -1.0 && value <= 1.0;
   }
 
   ScriptEvent& add(int64_t tick, ScriptEvent::Kind kind, const KeyInfo* key) {
