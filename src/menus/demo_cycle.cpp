@@ -11,7 +11,7 @@
 #include "records/episode.h"
 #include "records/level_state.h"
 #include "records/resident.h"
-#include "shell/splash.h"
+#include "records/story_clock.h"
 
 namespace {
 

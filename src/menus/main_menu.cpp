@@ -20,8 +20,8 @@
 #include "records/action_flags.h"
 #include "records/level_state.h"
 #include "records/play_state.h"
+#include "records/story_clock.h"
 #include "shell/shutdown.h"
-#include "shell/splash.h"
 #include "world/overlays.h"
 
 int16_t menuCursor = 0;

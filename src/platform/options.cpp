@@ -77,6 +77,10 @@ class OptionReader {
       flag(host.audioReport);
     } else if (word == "--help") {
       flag(line_.help);
+    } else if (word == "--version") {
+      flag(line_.version);
+    } else if (word == "--pause-unfocused") {
+      flag(host.pauseUnfocused);
     } else if (word == "--data") {
       if (needValue("a directory")) host.dataDir = value;
     } else if (word == "--script") {
@@ -143,7 +147,10 @@ std::string commandLineHelp() {
          "  --no-aspect        square pixels instead of the monitor's 4:3 picture\n"
          "  --no-music         as if the PC had no FM card\n"
          "  --audio-report     at the end, say how often the sound device ran short or overflowed\n"
-         "  --help             this text\n"
+         "  --pause-unfocused  hold the game (its clock and music) while its window is not focused\n"
+         "  --help             this text; --version: the version\n"
+         "The window takes two keys for itself: Alt+Enter toggles full screen, and F12 saves\n"
+         "the picture as two PNG files (320x200 and the window's size) in your pictures folder.\n"
          "Script lines, one command a line; TICK counts 1/96 s of virtual time since power-on,\n"
          "and the lines come in tick order:\n"
          "  at TICK press KEY        at TICK release KEY      at TICK tap KEY (released a tick later)\n"

@@ -10,7 +10,9 @@
 #include "records/random_numbers.h"
 #include "records/render_state.h"
 #include "records/resident.h"
+#include "records/run_options.h"
 #include "records/sprites.h"
+#include "records/story_clock.h"
 
 void resetRecords() {
   resetActionFlags();
@@ -23,7 +25,9 @@ void resetRecords() {
   resetRandomNumbers();
   resetRenderState();
   resetResident();
+  resetRunOptions();
   resetSprites();
+  resetStoryClock();
 }
 
 void inspectRecords() {
@@ -37,5 +41,7 @@ void inspectRecords() {
   inspectRandomNumbers();
   inspectRenderState();
   inspectResident();
+  inspectRunOptions();
   inspectSprites();
+  inspectStoryClock();
 }

@@ -19,7 +19,6 @@
 #include "records/records.h"
 #include "shell/command_line.h"
 #include "shell/shutdown.h"
-#include "shell/splash.h"
 #include "shell/startup.h"
 #include "world/world.h"
 
@@ -35,7 +34,6 @@ void resetProgram() {
   resetSavePlace();
   resetCommandLine();
   resetShutdown();
-  resetSplash();
 }
 
 void resetEverything() {
@@ -57,7 +55,6 @@ void inspectProgram() {
   inspectHighScores();
   inspectCommandLine();
   inspectShutdown();
-  inspectSplash();
 }
 
 void runProgram(const std::vector<std::string>& arguments) {
