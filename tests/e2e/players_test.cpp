@@ -242,6 +242,8 @@ TEST(JoystickPlayer, ThePadSteersZibbyOnceThePlayersFileSwitchesTheJoystickOn) {
   const lqtest::Dump before = s.dump("before"), right = s.dump("right"), jump = s.dump("jump");
   const lqtest::Dump rest = s.dump("rest"), unplugged = s.dump("unplugged");
   EXPECT_EQ(before.number("joystickOn"), 1);
+  EXPECT_EQ(before.number("joystickCentreX"), 401);  // the pad at rest as the file was read
+  EXPECT_EQ(before.number("joystickCentreY"), 401);
   EXPECT_EQ(before.number("ActionFlags.right"), 0);
   // A cell every 8 ticks for 99 ticks.
   EXPECT_EQ(right.number("ActionFlags.right"), 2);
@@ -260,10 +262,11 @@ TEST(JoystickPlayer, WithoutTheJoystickOrWithoutAStickThePadDoesNothing) {
     const char* name;
     int16_t joystickOn;
     std::string atStart, inPlay;  // the script's pad lines
+    long centre;                  // measured as the file was read, or never
   };
   const Case cases[] = {
-      {"the joystick switched off", 0, "at 1 pad 0 0\n", "at 4801 pad 1 0 1 2\n"},
-      {"no stick when the file was read", 1, "", ""},
+      {"the joystick switched off", 0, "at 1 pad 0 0\n", "at 4801 pad 1 0 1 2\n", 0},
+      {"no stick when the file was read", 1, "", "", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,6 +276,7 @@ TEST(JoystickPlayer, WithoutTheJoystickOrWithoutAStickThePadDoesNothing) {
         << s.last.both();
     const lqtest::Dump before = s.dump("before"), after = s.dump("after");
     EXPECT_EQ(after.number("joystickOn"), c.joystickOn);
+    EXPECT_EQ(after.number("joystickCentreX"), c.centre);
     EXPECT_EQ(after.number("heroCol"), before.number("heroCol"));
     EXPECT_EQ(after.number("heroRow"), before.number("heroRow"));
     for (const char* field : {"up", "down", "left", "right", "slime"})
