@@ -8,6 +8,7 @@
 #include "kits/sound/sound_kit.h"
 #include "levels/levels.h"
 #include "menus/high_scores.h"
+#include "menus/main_menu.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
 #include "music/music.h"
@@ -32,6 +33,7 @@ void resetProgram() {
   resetLevels();
   resetWorld();
   resetPlayers();
+  resetMainMenu();
   resetHighScores();
   resetSavePlace();
   resetCommandLine();
@@ -53,6 +55,7 @@ void inspectProgram() {
   inspectLevels();
   inspectWorld();
   inspectPlayers();
+  inspectMainMenu();
   inspectHighScores();
   inspectCommandLine();
   inspectShutdown();
