@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_terminal_keys.h"
 #include "platform/sdl/sdl_terminal_text.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_x11_events.h"
 
 namespace pc {
 namespace {
@@ -48,6 +49,7 @@ class SdlHost final : public Host {
       std::fputs("No sound device: the game runs without sound, as with --no-music.\n", stderr);
     audioReport_ = options.audioReport;
     if (video_.isOpen()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // controllers come as events from here
+    if (video_.isOpen()) x11Events_.attach(video_.window());
     if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
     setPowerOnTimeFromWallClock();
     return true;
@@ -63,7 +65,9 @@ class SdlHost final : public Host {
     const uint64_t current = now();
     if (until <= current) return;
     const int milliseconds = millisecondsFor(until - current);
-    if (video_.isOpen()) {
+    if (x11Events_.attached()) {
+      x11Events_.wait(milliseconds);
+    } else if (video_.isOpen()) {
       SDL_WaitEventTimeout(nullptr, milliseconds);
     } else {
       SDL_Delay(static_cast<Uint32>(milliseconds));
@@ -71,8 +75,9 @@ class SdlHost final : public Host {
   }
 
   void pollEvents() override {
+    if (!x11Events_.attached() || x11Events_.pumpDue(SDL_GetTicks())) SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
     if (!video_.isOpen()) terminalKeys_.poll();
   }
 
@@ -96,6 +101,7 @@ class SdlHost final : public Host {
     if (audioReport_ && audio_.isOpen()) reportAudio();
     audioReport_ = false;
     gamepad_.close();
+    x11Events_.detach();
     video_.close();
     audio_.close();
     if (started_) SDL_Quit();
@@ -138,6 +144,7 @@ class SdlHost final : public Host {
   Clock::time_point start_;
   bool started_ = false;
   SdlVideo video_;
+  X11Events x11Events_;  // the window's connection, when it is on X
   SdlAudio audio_;
   SdlKeyboard keyboard_;
   SdlGamepad gamepad_;
