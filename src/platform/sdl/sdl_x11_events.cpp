@@ -9,7 +9,7 @@ namespace {
 
 // SDL also looks after devices that send no X events; a pad that is plugged
 // in is noticed within this.
-constexpr uint32_t kLongestWithoutPump = 100;
+constexpr uint32_t kLongestWithoutPump = 250;
 
 Display* xDisplay(void* display) { return static_cast<Display*>(display); }
 
