@@ -7,8 +7,8 @@
 #include "records/demo_mode.h"
 #include "records/episode.h"
 #include "records/resident.h"
+#include "records/story_clock.h"
 #include "shell/shutdown.h"
-#include "shell/splash.h"
 
 namespace {
 

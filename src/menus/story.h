@@ -1,7 +1,7 @@
 #pragma once
 // The story: five pictures and a closing one, one step at a time, moved
 // on by a key, by time at its ends, or by every call during the demo.
-// The counter is storyState (shell/splash.h):
+// The counter is storyState (records/story_clock.h):
 //   0        nothing of the story shown yet
 //   1 to 5   story picture storyState - 1 on screen
 //   6, 7     Esc was seen; 7: the story was cut short

@@ -42,7 +42,6 @@ class JoystickTest : public ::testing::Test {
  protected:
   void SetUp() override {
     powerOn(host);
-    resetProgram();
     installKeyboard();
   }
   static void plug(const Pad& pad) { pc::setGamepad(pad.x, pad.y, pad.buttons, pad.connected); }

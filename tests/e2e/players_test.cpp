@@ -208,6 +208,72 @@ TEST_P(Players, APlayerFromTheOtherEpisodeKeepsTheFigureAndStartsAtLevelOne) {
   EXPECT_EQ(own.keys, other.keys);
 }
 
+// A returning player on level 1 with the joystick switched on in the file:
+// the stick is calibrated as the file is read, wherever the pad is then.
+void writeJoystickPlayer(const Session& s, int16_t joystickOn) {
+  PlayerRecord r;
+  r.heroFigure = 1;
+  r.joystickOn = joystickOn;
+  uint8_t bytes[kPlayerRecordMax];
+  const std::size_t n = writePlayerRecord(r, bytes);
+  std::ofstream(s.file("Ann" + s.suffix()), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(n));
+}
+
+// Welcome back at tick 3,420; play has begun by 4,800.
+const std::string kReturningAnn = "at 3400 type ann\nat 3420 tap Return\nat 4800 dump DIR/before.json\n";
+
+TEST(JoystickPlayer, ThePadSteersZibbyOnceThePlayersFileSwitchesTheJoystickOn) {
+  Session s(kEpisodes[0]);
+  writeJoystickPlayer(s, 1);
+  ASSERT_EQ(s.run("at 1 pad 0 0\n" + kReturningAnn +
+                  "at 4801 pad 1 0\nat 4900 dump DIR/right.json\n"
+                  "at 4901 pad 0 0 1\nat 4910 dump DIR/jump.json\n"
+                  "at 4910 pad 0 0\nat 5300 dump DIR/rest.json\n"
+                  "at 5301 pad off\nat 5400 dump DIR/unplugged.json\nat 5401 close\n"),
+            0)
+      << s.last.both();
+  const lqtest::Dump before = s.dump("before"), right = s.dump("right"), jump = s.dump("jump");
+  const lqtest::Dump rest = s.dump("rest"), unplugged = s.dump("unplugged");
+  EXPECT_EQ(before.number("joystickOn"), 1);
+  EXPECT_EQ(before.number("ActionFlags.right"), 0);
+  // A cell every 8 ticks for 99 ticks.
+  EXPECT_EQ(right.number("ActionFlags.right"), 2);
+  EXPECT_GE(right.number("heroCol"), before.number("heroCol") + 10);
+  EXPECT_EQ(jump.number("ActionFlags.up"), 2);
+  EXPECT_LT(jump.number("heroRow"), before.number("heroRow"));
+  EXPECT_EQ(rest.number("heroRow"), before.number("heroRow"));
+  EXPECT_EQ(rest.number("heroCol"), right.number("heroCol"));
+  // A stick that is not there reads as one pushed hard left of its centre.
+  EXPECT_EQ(unplugged.number("ActionFlags.left"), 2);
+  EXPECT_LT(unplugged.number("heroCol"), rest.number("heroCol"));
+}
+
+TEST(JoystickPlayer, WithoutTheJoystickOrWithoutAStickThePadDoesNothing) {
+  struct Case {
+    const char* name;
+    int16_t joystickOn;
+    std::string atStart, inPlay;  // the script's pad lines
+  };
+  const Case cases[] = {
+      {"the joystick switched off", 0, "at 1 pad 0 0\n", "at 4801 pad 1 0 1 2\n"},
+      {"no stick when the file was read", 1, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s(kEpisodes[0]);
+    writeJoystickPlayer(s, c.joystickOn);
+    ASSERT_EQ(s.run(c.atStart + kReturningAnn + c.inPlay + "at 4900 dump DIR/after.json\nat 4901 close\n"), 0)
+        << s.last.both();
+    const lqtest::Dump before = s.dump("before"), after = s.dump("after");
+    EXPECT_EQ(after.number("joystickOn"), c.joystickOn);
+    EXPECT_EQ(after.number("heroCol"), before.number("heroCol"));
+    EXPECT_EQ(after.number("heroRow"), before.number("heroRow"));
+    for (const char* field : {"up", "down", "left", "right", "slime"})
+      EXPECT_EQ(after.number(std::string("ActionFlags.") + field), 0) << field;
+  }
+}
+
 // Runs the program and ends it with `signal` once its play has begun.
 int endBySignal(Session& s, int signal) {
   std::ofstream(s.work / "script.txt") << std::regex_replace(kNewAnn + "at 3800 dump DIR/playing.json\n",

@@ -124,12 +124,17 @@ void SdlAudio::play(const int16_t* samples, std::size_t count) {
     std::array<int16_t, kQueueCapSamples> older;
     ring_.pull(older.data(), ring_.size() - kLeadSamples);
   }
-  const bool start = !started_ && ring_.size() >= kLeadSamples;
+  const bool start = !started_ && !held_ && ring_.size() >= kLeadSamples;
   SDL_UnlockAudioDevice(device_);
   if (start) {
     started_ = true;
     SDL_PauseAudioDevice(device_, 0);
   }
+}
+
+void SdlAudio::hold(bool on) {
+  held_ = on;
+  if (device_ != 0 && started_) SDL_PauseAudioDevice(device_, on ? 1 : 0);
 }
 
 void SdlAudio::pushUnderCap(const int16_t* samples, std::size_t count) {
