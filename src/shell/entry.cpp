@@ -7,6 +7,7 @@
 #include "kits/sound/sound_kit.h"
 #include "levels/levels.h"
 #include "menus/high_scores.h"
+#include "menus/main_menu.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
 #include "platform/code_page.h"
@@ -28,6 +29,7 @@ void resetProgram() {
   resetLevels();
   resetWorld();
   resetPlayers();
+  resetMainMenu();
   resetHighScores();
   resetSavePlace();
   resetCommandLine();
@@ -49,6 +51,7 @@ void inspectProgram() {
   inspectLevels();
   inspectWorld();
   inspectPlayers();
+  inspectMainMenu();
   inspectHighScores();
   inspectCommandLine();
   inspectShutdown();
