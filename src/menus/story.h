@@ -8,3 +8,8 @@
 //   8        the closing picture on screen
 //   10       a player who comes back: only the closing picture to come
 void storyStep();
+
+// Waits until more than `seconds` whole seconds of the clock have passed or
+// a key is pressed; the key stays in ActionFlags.anyKey. The start becomes
+// the step clock that storyStep and selectPlayer read.
+void waitSecondsOrKey(long seconds);

@@ -2,13 +2,16 @@
 
 #include <cstdio>
 
+#include "devices/speaker.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics_state.h"
 #include "kits/sound/sound_kit.h"
 #include "levels/levels.h"
 #include "menus/high_scores.h"
+#include "menus/main_menu.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
+#include "music/music.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
@@ -25,9 +28,12 @@
 void resetProgram() {
   resetRecords();
   resetTimer();
+  resetSpeaker();
+  resetMusic();
   resetLevels();
   resetWorld();
   resetPlayers();
+  resetMainMenu();
   resetHighScores();
   resetSavePlace();
   resetCommandLine();
@@ -49,6 +55,7 @@ void inspectProgram() {
   inspectLevels();
   inspectWorld();
   inspectPlayers();
+  inspectMainMenu();
   inspectHighScores();
   inspectCommandLine();
   inspectShutdown();

@@ -18,6 +18,7 @@
 #include "levels/score.h"
 #include "levels/touch_frames.h"
 #include "levels/words.h"
+#include "platform/machine.h"
 #include "play/demo_playback.h"
 #include "play/demo_run.h"
 #include "play/hero_motion.h"
@@ -200,6 +201,17 @@ TEST_F(DemoTest, TheRecordingMovesTheHeroUntilItsEndBit) {
   EXPECT_EQ(heroFacing, 0);
   EXPECT_EQ(questionShift, 3);
   EXPECT_EQ(pictureShift, 2);
+}
+
+TEST_F(DemoTest, TheStickIsNotReadWhileADemoPlays) {
+  GameSettings.joystickOn = 1;
+  GameSettings.joystickCentreX = GameSettings.joystickCentreY = 401;  // a pad at rest
+  pc::setGamepad(-1, 1, 3, true);                                     // held hard left and down, both buttons
+  record({kDemoRight, kDemoRight, kDemoRight, kDemoRight | kDemoUp, kDemoEnd | kDemoLeft});
+  gameLoop();
+  EXPECT_EQ(heroCol, 4 + 4);
+  EXPECT_EQ(heroRow, 17);
+  for (uint16_t flag : {ActionFlags.left, ActionFlags.down, ActionFlags.up, ActionFlags.slime}) EXPECT_NE(flag, 2);
 }
 
 TEST_F(DemoTest, AKeyEndsItAtTheNextFrame) {
