@@ -4,8 +4,10 @@
 
 #include "levels/difficulty.h"
 #include "levels/match_state.h"
+#include "levels/pronunciations.h"
 #include "levels/score.h"
 #include "levels/secret_word.h"
+#include "levels/spoken_words.h"
 #include "levels/words.h"
 #include "platform/inspect.h"
 #include "records/level_state.h"
@@ -19,6 +21,8 @@ void resetLevels() {
   resetScore();
   resetDifficulty();
   resetSecretWord();
+  resetSpokenWords();
+  resetPronunciations();
 }
 
 void inspectLevels() {

@@ -22,6 +22,7 @@ struct HostOptions {
   bool noAspect = false;     // --no-aspect
   bool noMusic = false;      // --no-music
   bool audioReport = false;  // --audio-report
+  bool speak = false;        // --speak: the PC has a speech device
 };
 
 struct CommandLine {

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# How well the spoken words are understood: every word of both episodes'
+# lists said by the built game itself (--speak, headless, its words list
+# opened with W on level 1, seven words a run), cut out of the game's WAV
+# and recognised by PocketSphinx with its US English model, restricted to a
+# grammar of that episode's words. Each run is made twice: without music
+# (where the words are found) and with it, as a child hears them.
+#   bash scripts/measure_speech.sh [BUILD-DIR]      (default: build)
+# Prints per episode the share recognised, without and with music, and the
+# words missed. Needs pocketsphinx, pocketsphinx-en-us, sox and python3.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+model=/usr/share/pocketsphinx/model/en-us
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+jobs=${LQ_JOBS:-4}
+
+# Into play as a new player, then the words list, which says all seven.
+listTick=3920
+cat > "$work/script.txt" <<'SCRIPT'
+at 3400 type ann
+at 3420 tap Return
+at 3440 tap Return
+at 3460 press Escape
+at 3470 release Escape
+at 3920 tap W
+at 4900 close
+SCRIPT
+
+# run.sh EPISODE GROUP-DIR: the two runs of one group and its cut words.
+cat > "$work/run.sh" <<RUN
+#!/usr/bin/env bash
+set -euo pipefail
+e=\$1; d=\$2
+"$build/src/episodes/\$e" --headless --speak --no-music --data "\$d/data" --script "$work/script.txt" \\
+  --audio-out "\$d/quiet.wav" --max-ticks 6000 >/dev/null 2>&1
+rm -f "\$d/data/"*.\$e  # the player's files: the second run starts afresh too
+"$build/src/episodes/\$e" --headless --speak --data "\$d/data" --script "$work/script.txt" \\
+  --audio-out "\$d/music.wav" --max-ticks 6000 >/dev/null 2>&1
+python3 "$root/scripts/speech_words.py" "\$d/quiet.wav" $((listTick * 500)) "\$d/quiet-" "\$d/music.wav" > "\$d/count"
+for f in "\$d"/quiet-*.wav "\$d"/music-*.wav; do sox -q "\$f" -r 16000 "\${f%.wav}.16k.wav"; done
+RUN
+chmod +x "$work/run.sh"
+
+decode() {  # decode LIST-OF-UTTERANCES GRAMMAR HYPOTHESES
+  pocketsphinx_batch -adcin yes -cepdir / -cepext .16k.wav -ctl "$1" -jsgf "$2" -hmm "$model/en-us" \
+    -dict "$model/cmudict-en-us.dict" -remove_silence no -remove_noise no -hyp "$3" >/dev/null 2>&1
+}
+
+for episode in lq3 lq2; do
+  data="$build/data/$episode"
+  mapfile -t words < <(tr -s ' \n' '\n\n' < "$data/$episode.3" | grep .)
+  count=${#words[@]}
+  groups=$(((count + 6) / 7))
+  for ((g = 0; g < groups; g++)); do
+    d="$work/$episode/$g"
+    mkdir -p "$d/data"
+    for f in "$data"/"$episode".*; do ln -s "$f" "$d/data/"; done
+    rm "$d/data/$episode.3"
+    printf '%s\n' "${words[@]:$((7 * g))}" "${words[@]:0:$((7 * g))}" > "$d/data/$episode.3"
+  done
+  seq 0 $((groups - 1)) | xargs -P "$jobs" -I{} "$work/run.sh" "$episode" "$work/$episode/{}"
+  { echo "#JSGF V1.0;"; echo "grammar words;"; printf 'public <word> = %s;\n' "$(printf '%s | ' "${words[@]}" | sed 's/ | $//')"; } > "$work/$episode.gram"
+  for kind in quiet music; do
+    : > "$work/$episode.$kind.ctl"
+    : > "$work/$episode.$kind.expected"
+    found=0
+    for ((g = 0; g < groups; g++)); do
+      d="$work/$episode/$g"
+      n=$(cat "$d/count")
+      for ((k = 0; k < 7 && 7 * g + k < count; k++)); do
+        if ((k < n)); then
+          echo "${d#/}/$kind-$k" >> "$work/$episode.$kind.ctl"
+          echo "${words[$((7 * g + k))]}" >> "$work/$episode.$kind.expected"
+          found=$((found + 1))
+        fi
+      done
+    done
+    decode "$work/$episode.$kind.ctl" "$work/$episode.gram" "$work/$episode.$kind.hyp"
+    sed -E 's/ \([^()]*\)$//' "$work/$episode.$kind.hyp" > "$work/$episode.$kind.heard"
+    missed=$(paste -d' ' "$work/$episode.$kind.expected" "$work/$episode.$kind.heard" | awk '$1 != $2 { printf "%s%s (heard \"%s\")", sep, $1, $2; sep = ", " }')
+    right=$(paste -d' ' "$work/$episode.$kind.expected" "$work/$episode.$kind.heard" | awk '$1 == $2' | wc -l)
+    printf '%s %s: %d of %d words recognised (%s%%), %d of %d found in the WAV\n' "$episode" \
+      "$([ "$kind" = quiet ] && echo "without music" || echo "with music   ")" "$right" "$count" \
+      "$(echo "scale=1; 100 * $right / $count" | bc)" "$found" "$count"
+    [ -z "$missed" ] || echo "  missed: $missed"
+  done
+done
