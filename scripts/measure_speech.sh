@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# How well the spoken words are understood: every word of both episodes'
-# lists said by the built game itself (--speak, headless, its words list
-# opened with W on level 1, seven words a run), cut out of the game's WAV
-# and recognised by PocketSphinx with its US English model, restricted to a
+# How well the spoken words are understood: every word of an episode's list
+# said by the built game itself (--speak, headless, its words list opened
+# with W on level 1, seven words a run), cut out of the game's WAV and
+# recognised by PocketSphinx with its US English model, restricted to a
 # grammar of that episode's words. Each run is made twice: without music
 # (where the words are found) and with it, as a child hears them.
-#   bash scripts/measure_speech.sh [BUILD-DIR]      (default: build)
-# Prints per episode the share recognised, without and with music, and the
-# words missed. Needs pocketsphinx, pocketsphinx-en-us, sox and python3.
+#   bash scripts/measure_speech.sh [--build DIR] [DATA-DIR...]
+# DATA-DIR is an episode's data (default: both episodes of the build; a
+# teacher's own episode will do). Prints per episode the share recognised,
+# without and with music, and the words missed. Needs pocketsphinx,
+# pocketsphinx-en-us, sox and python3.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+build=$root/build
+if [ "${1:-}" = --build ]; then
+  build=$(cd "$2" && pwd)
+  shift 2
+fi
+dataDirs=("$@")
+[ ${#dataDirs[@]} -gt 0 ] || dataDirs=("$build/data/lq3" "$build/data/lq2")
 model=/usr/share/pocketsphinx/model/en-us
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,43 +53,52 @@ chmod +x "$work/run.sh"
 
 decode() {  # decode LIST-OF-UTTERANCES GRAMMAR HYPOTHESES
   pocketsphinx_batch -adcin yes -cepdir / -cepext .16k.wav -ctl "$1" -jsgf "$2" -hmm "$model/en-us" \
-    -dict "$model/cmudict-en-us.dict" -remove_silence no -remove_noise no -hyp "$3" >/dev/null 2>&1
+    -dict "$model/cmudict-en-us.dict" -remove_silence no -remove_noise no -cmn batch -hyp "$3" >/dev/null 2>&1
 }
 
-for episode in lq3 lq2; do
-  data="$build/data/$episode"
-  mapfile -t words < <(tr -s ' \n' '\n\n' < "$data/$episode.3" | grep .)
+run=0
+for data in "${dataDirs[@]}"; do
+  data=$(cd "$data" && pwd)
+  run=$((run + 1))
+  if [ -f "$data/lq3.1" ]; then episode=lq3; elif [ -f "$data/lq2.1" ]; then episode=lq2; else
+    echo "$data holds no episode" >&2
+    exit 2
+  fi
+  key="$episode.$run"
+  mapfile -t words < <(tr -s ' \n' '\n\n' < "$data/$episode.3" | grep . | awk '!seen[$0]++')
   count=${#words[@]}
   groups=$(((count + 6) / 7))
   for ((g = 0; g < groups; g++)); do
-    d="$work/$episode/$g"
+    d="$work/$key/$g"
     mkdir -p "$d/data"
     for f in "$data"/"$episode".*; do ln -s "$f" "$d/data/"; done
     rm "$d/data/$episode.3"
-    printf '%s\n' "${words[@]:$((7 * g))}" "${words[@]:0:$((7 * g))}" > "$d/data/$episode.3"
+    rotated=("${words[@]:$((7 * g))}" "${words[@]:0:$((7 * g))}")
+    while ((${#rotated[@]} < 16)); do rotated+=("${words[@]}"); done  # a short list said again
+    printf '%s\n' "${rotated[@]}" > "$d/data/$episode.3"
   done
-  seq 0 $((groups - 1)) | xargs -P "$jobs" -I{} "$work/run.sh" "$episode" "$work/$episode/{}"
-  { echo "#JSGF V1.0;"; echo "grammar words;"; printf 'public <word> = %s;\n' "$(printf '%s | ' "${words[@]}" | sed 's/ | $//')"; } > "$work/$episode.gram"
+  seq 0 $((groups - 1)) | xargs -P "$jobs" -I{} "$work/run.sh" "$episode" "$work/$key/{}"
+  { echo "#JSGF V1.0;"; echo "grammar words;"; printf 'public <word> = %s;\n' "$(printf '%s | ' "${words[@]}" | sed 's/ | $//')"; } > "$work/$key.gram"
   for kind in quiet music; do
-    : > "$work/$episode.$kind.ctl"
-    : > "$work/$episode.$kind.expected"
+    : > "$work/$key.$kind.ctl"
+    : > "$work/$key.$kind.expected"
     found=0
     for ((g = 0; g < groups; g++)); do
-      d="$work/$episode/$g"
+      d="$work/$key/$g"
       n=$(cat "$d/count")
       for ((k = 0; k < 7 && 7 * g + k < count; k++)); do
         if ((k < n)); then
-          echo "${d#/}/$kind-$k" >> "$work/$episode.$kind.ctl"
-          echo "${words[$((7 * g + k))]}" >> "$work/$episode.$kind.expected"
+          echo "${d#/}/$kind-$k" >> "$work/$key.$kind.ctl"
+          echo "${words[$((7 * g + k))]}" >> "$work/$key.$kind.expected"
           found=$((found + 1))
         fi
       done
     done
-    decode "$work/$episode.$kind.ctl" "$work/$episode.gram" "$work/$episode.$kind.hyp"
-    sed -E 's/ \([^()]*\)$//' "$work/$episode.$kind.hyp" > "$work/$episode.$kind.heard"
-    missed=$(paste -d' ' "$work/$episode.$kind.expected" "$work/$episode.$kind.heard" | awk '$1 != $2 { printf "%s%s (heard \"%s\")", sep, $1, $2; sep = ", " }')
-    right=$(paste -d' ' "$work/$episode.$kind.expected" "$work/$episode.$kind.heard" | awk '$1 == $2' | wc -l)
-    printf '%s %s: %d of %d words recognised (%s%%), %d of %d found in the WAV\n' "$episode" \
+    decode "$work/$key.$kind.ctl" "$work/$key.gram" "$work/$key.$kind.hyp"
+    sed -E 's/ \([^()]*\)$//' "$work/$key.$kind.hyp" > "$work/$key.$kind.heard"
+    missed=$(paste -d' ' "$work/$key.$kind.expected" "$work/$key.$kind.heard" | awk '$1 != $2 { printf "%s%s (heard \"%s\")", sep, $1, $2; sep = ", " }')
+    right=$(paste -d' ' "$work/$key.$kind.expected" "$work/$key.$kind.heard" | awk '$1 == $2' | wc -l)
+    printf '%s %s: %d of %d words recognised (%s%%), %d of %d found in the WAV\n' "$(basename "$data")" \
       "$([ "$kind" = quiet ] && echo "without music" || echo "with music   ")" "$right" "$count" \
       "$(echo "scale=1; 100 * $right / $count" | bc)" "$found" "$count"
     [ -z "$missed" ] || echo "  missed: $missed"

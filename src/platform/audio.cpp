@@ -26,11 +26,11 @@ namespace {
 constexpr double kSpeakerDrive = 6144.0;
 constexpr double kFmShare = 0.625;
 constexpr std::size_t kChunk = 1024;
-// While a word is said the music pauses, fading out and in over 10 ms so
-// that it does not click: under music even a grown-up listener misses
-// short words.
-constexpr double kFmUnderSpeech = 0.0;
-constexpr double kDuckStep = (1.0 - kFmUnderSpeech) / (kSampleRate / 100);
+// While a word is said the music pauses and the speaker steps back,
+// fading out and in over 10 ms so that nothing clicks: under the music and
+// the footsteps even a grown-up listener misses short words.
+constexpr double kSpeakerUnderSpeech = 0.15;
+constexpr double kDuckStep = 1.0 / (kSampleRate / 100);
 
 // A sample spans 24 or 25 PIT clocks (1,193,182 / 48,000 = 24.86).
 constexpr uint64_t kShortSpan = kPitHz / kSampleRate;
@@ -66,7 +66,7 @@ struct AudioState {
   uint64_t nextEnd = kShortSpan;
   uint64_t nextEndRemainder = kSpanRemainder;
   SpeakerCone cone;
-  double fmDuck = 1.0;  // exactly 1 while nothing is said
+  double duck = 1.0;  // 0 while a word is said, exactly 1 while nothing is
 };
 
 AudioState state;
@@ -134,15 +134,16 @@ double speakerSample(uint64_t span) {
 
 void stepDuck(bool speaking) {
   if (speaking) {
-    state.fmDuck = std::max(kFmUnderSpeech, state.fmDuck - kDuckStep);
-  } else if (state.fmDuck < 1.0) {
-    state.fmDuck = std::min(1.0, state.fmDuck + kDuckStep);
+    state.duck = std::max(0.0, state.duck - kDuckStep);
+  } else if (state.duck < 1.0) {
+    state.duck = std::min(1.0, state.duck + kDuckStep);
   }
 }
 
 int16_t mix(double speaker, int16_t fm, int32_t speech) {
   const auto drive = static_cast<int32_t>(std::lround(speaker * kSpeakerDrive * state.speakerLevel));
-  double value = state.cone.sound(drive) + fm * kFmShare * state.fmLevel * state.fmDuck + speech;
+  const double speakerShare = state.duck == 1.0 ? 1.0 : kSpeakerUnderSpeech + (1.0 - kSpeakerUnderSpeech) * state.duck;
+  double value = state.cone.sound(drive) * speakerShare + fm * kFmShare * state.fmLevel * state.duck + speech;
   return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
 }
 
@@ -183,7 +184,7 @@ void passSamples(uint64_t count) {
   state.phase = (state.phase + clocks) % state.divisor;
   jumpToSample(start + count);
   state.cone.rest();
-  state.fmDuck = 1.0;
+  state.duck = 1.0;
   if (state.fm) state.fm->pass(count);
   passSpeech(count);
 }
@@ -229,7 +230,7 @@ void skipAudioUntil(uint64_t time) {
   passSpeech(target - state.samples);
   jumpToSample(target);
   state.cone.rest();  // what it did meanwhile was never heard
-  state.fmDuck = 1.0;
+  state.duck = 1.0;
 }
 
 void resetAudio() {

@@ -16,7 +16,7 @@ extern "C" cst_voice* register_cmu_us_rms(const char* voxdir);
 namespace pc {
 namespace {
 
-constexpr int32_t kPeak = 16000;
+constexpr int32_t kPeak = 24000;  // over the speaker stepped back, short of clipping
 
 cst_voice* voice() {
   static cst_voice* const registered = [] {

@@ -64,7 +64,7 @@ TEST(SpeechVoice, AWordComesOutTheSameEveryTimeAtOneLoudness) {
   for (const char* word : {"cat", "elephant"}) {
     const std::vector<int16_t> said = pc::synthesiseSpeech(word);
     const auto [low, high] = std::minmax_element(said.begin(), said.end());
-    EXPECT_EQ(std::max(std::abs(*low), std::abs(*high)), 16000) << word;
+    EXPECT_EQ(std::max(std::abs(*low), std::abs(*high)), 24000) << word;
   }
 }
 

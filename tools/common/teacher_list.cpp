@@ -51,8 +51,8 @@ std::vector<WordEntry> readTeacherList(const std::string& file, std::string_view
       const std::filesystem::path path = folder / picture.file;
       std::error_code error;
       if (!std::filesystem::is_regular_file(path, error))
-        throw SourceError(picture.place, "cannot find the picture " + path.string());
-      if (!startsAsPng(path)) throw SourceError(picture.place, path.string() + " is not a PNG picture");
+        throw SourceError(picture.place, "cannot find the picture " + picture.file);
+      if (!startsAsPng(path)) throw SourceError(picture.place, picture.file + " is not a PNG picture");
     }
   }
   return entries;
