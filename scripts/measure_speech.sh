@@ -24,14 +24,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs=${LQ_JOBS:-4}
 
-# Into play as a new player, then the words list, which says all seven.
+# Into play as a new player ("Play game" in the menu), then the words
+# list, which says all seven.
 listTick=3920
 cat > "$work/script.txt" <<'SCRIPT'
 at 3400 type ann
 at 3420 tap Return
 at 3440 tap Return
 at 3460 press Escape
-at 3470 release Escape
+at 3469 tap Return
+at 3478 release Escape
 at 3920 tap W
 at 4900 close
 SCRIPT

@@ -11,6 +11,7 @@
 #include "levels/secret_word.h"
 #include "levels/spoken_words.h"
 #include "levels/words.h"
+#include "platform/inspect.h"
 #include "records/demo_mode.h"
 #include "records/hero_state.h"
 #include "records/level_grids.h"
@@ -232,4 +233,11 @@ void takeItem(int row, int column) {
 void resetTouchFrames() {
   questionShift = 1;
   matchCount = celebrate = booksCollected = 0;
+}
+
+void inspectTouchFrames() {
+  pc::inspectNumber("questionShift", &questionShift);
+  pc::inspectNumber("matchCount", &matchCount);
+  pc::inspectNumber("celebrate", &celebrate);
+  pc::inspectNumber("booksCollected", &booksCollected);
 }

@@ -21,9 +21,9 @@
 #include "records/game_settings.h"
 #include "records/level_state.h"
 #include "records/resident.h"
-#include "shell/command_line.h"
+#include "records/run_options.h"
+#include "records/story_clock.h"
 #include "shell/shutdown.h"
-#include "shell/splash.h"
 #include "world/hero_sprites.h"
 
 char playerName[kNameLength + 1] = "";
@@ -185,5 +185,4 @@ void resetPlayers() {
 
 void inspectPlayers() {
   pc::inspectText("playerName", [] { return std::string(playerName); });
-  pc::inspectNumber("heroFigure", [] { return heroFigure; });
 }

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "kits/graphics/graphics.h"
+#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
 #include "records/resident.h"
+#include "records/story_clock.h"
 #include "shell/shutdown.h"
-#include "shell/splash.h"
 
 namespace {
 
@@ -55,4 +56,9 @@ void storyStep() {
     showClosingPicture();
     storyState = kClosingShown;
   }
+}
+
+void waitSecondsOrKey(long seconds) {
+  stepClock = clockSeconds();
+  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) pc::waitForInterrupt();
 }

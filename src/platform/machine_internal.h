@@ -70,6 +70,7 @@ void resetKeyboardController();
 
 // game_port.cpp: port 201h.
 uint8_t gamePortRead();
+uint16_t gamePortReadsWhileSet(uint8_t mask, uint16_t limit);  // readsWhileSet in one step
 void gamePortWrite();
 void gamePortEndPulses();  // time passes at a wait: every one-shot has ended
 void resetGamePort();

@@ -28,7 +28,8 @@ namespace {
 
 constexpr uint32_t kDemoSeed = 200;
 
-// A demo replays as recorded only from the same seed and a fresh load.
+// A demo replays as recorded only from the same seed and a fresh load. The
+// level start blanks the status line, so a demo's label goes back on it.
 void startRequestedLevel() {
   if (demoMode) {
     seedRandom(kDemoSeed);
@@ -37,7 +38,10 @@ void startRequestedLevel() {
   }
   startLevel();
   heroFacing = 0;
-  if (demoMode) seedRandom(kDemoSeed);
+  if (demoMode) {
+    seedRandom(kDemoSeed);
+    showDemoLabel();
+  }
 }
 
 void enterExitIfOpen() {

@@ -14,4 +14,3 @@ bool playFrame();
 void gameLoop();
 
 void resetGameLoop();
-void inspectGameLoop();

@@ -4,3 +4,6 @@
 #include <cstdint>
 
 extern int16_t demoMode;
+
+void resetDemoMode();
+void inspectDemoMode();

@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "  picture topcx IN.png|IN.txt|IN.sheet|IN.screen OUT.pcx [--nearest] | picture topng IN.pcx OUT.png\n"
 
     "  contact LIBRARY OUT.png\n"
-    "  contact --levels OUT.png PREVIEW.png...\n";
+    "  contact --levels OUT.png PREVIEW.png...\n"
+    "  icon FIGURE GROUND TILE SIZE OUT.png\n";
 
 }  // namespace
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, int (*)(const lqtool::Arguments&)> commands = {
       {"level", lqtool::runLevel},     {"song", lqtool::runSong},       {"words", lqtool::runWords},
       {"library", lqtool::runLibrary}, {"picture", lqtool::runPicture}, {"contact", lqtool::runContact},
+      {"icon", lqtool::runIcon},
   };
   if (argc < 2 || !commands.count(argv[1])) {
     std::fputs(kUsage, stderr);
