@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   adplay netpbm imagemagick xvfb xauth xdotool bc
   desktop-file-utils appstream xdg-user-dirs dpkg-dev man-db
+  flite1-dev pocketsphinx pocketsphinx-en-us sox python3
 )
 
 missing=()
