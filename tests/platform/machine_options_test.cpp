@@ -30,6 +30,10 @@ TEST(Options, ModernOptionsComeOutWhereverTheyStand) {
   EXPECT_TRUE(line.host.fullscreen && line.host.noAspect);
   EXPECT_FALSE(line.host.headless);
   EXPECT_TRUE(parse({"--help"}).help);
+  line = parse({"--pause-unfocused", "--version"});
+  ASSERT_EQ(line.error, "");
+  EXPECT_TRUE(line.host.pauseUnfocused && line.version);
+  EXPECT_FALSE(parse({}).host.pauseUnfocused) << "the game never paused by itself";
 }
 
 TEST(Options, BadOptionsGiveAClearError) {
@@ -44,6 +48,7 @@ TEST(Options, BadOptionsGiveAClearError) {
            {{"--headless", "--max-ticks", "-1"}, "--max-ticks needs a whole number of ticks, not '-1'"},
            {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
            {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+           {{"--pause-unfocused=1"}, "--pause-unfocused takes no value"},
            {{"--script", "run.txt"}, "--script works only with --headless"},
            {{"--audio-out", "a.wav"}, "--audio-out works only with --headless"},
            {{"--trace", "t.txt"}, "--trace works only with --headless"},
