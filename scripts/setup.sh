@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang clang-format clang-tidy libclang-rt-14-dev
-  libsdl2-dev libpng-dev libfreetype-dev libadplug-dev
+  libsdl2-dev libx11-dev libpng-dev libfreetype-dev libadplug-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   adplay netpbm imagemagick xvfb xauth xdotool bc

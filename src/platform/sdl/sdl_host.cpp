@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_terminal_keys.h"
 #include "platform/sdl/sdl_terminal_text.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_x11_events.h"
 
 namespace pc {
 namespace {
@@ -51,6 +52,7 @@ class SdlHost final : public Host {
     pauseUnfocused_ = options.pauseUnfocused;
     programName_ = options.programName;
     if (video_.isOpen()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // controllers come as events from here
+    if (video_.isOpen()) x11Events_.attach(video_.window());
     if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
     setPowerOnTimeFromWallClock();
     return true;
@@ -76,7 +78,9 @@ class SdlHost final : public Host {
     const uint64_t current = now();
     if (until <= current) return;
     const int milliseconds = millisecondsFor(until - current);
-    if (video_.isOpen()) {
+    if (x11Events_.attached()) {
+      x11Events_.wait(milliseconds);
+    } else if (video_.isOpen()) {
       SDL_WaitEventTimeout(nullptr, milliseconds);
     } else {
       SDL_Delay(static_cast<Uint32>(milliseconds));
@@ -84,8 +88,9 @@ class SdlHost final : public Host {
   }
 
   void pollEvents() override {
+    if (!x11Events_.attached() || x11Events_.pumpDue(SDL_GetTicks())) SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
     if (!video_.isOpen()) terminalKeys_.poll();
   }
 
@@ -110,6 +115,7 @@ class SdlHost final : public Host {
     if (audioReport_ && audio_.isOpen()) reportAudio();
     audioReport_ = false;
     gamepad_.close();
+    x11Events_.detach();
     video_.close();
     audio_.close();
     if (started_) SDL_Quit();
@@ -177,6 +183,7 @@ class SdlHost final : public Host {
   ScreenshotWriter screenshots_;
   bool started_ = false;
   SdlVideo video_;
+  X11Events x11Events_;  // the window's connection, when it is on X
   SdlAudio audio_;
   SdlKeyboard keyboard_;
   SdlGamepad gamepad_;

@@ -28,6 +28,7 @@ class SdlVideo {
   bool open(int scale, bool aspect, bool fullscreen, std::string& error);
   void close();
   bool isOpen() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
   void show(const DisplayMemory& memory);  // draws only when something visible changed
   void toggleFullscreen();
   void invalidate() { dirty_ = true; }  // the window was exposed or resized
