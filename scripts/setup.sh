@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   adplay netpbm imagemagick xvfb xauth xdotool bc
+  desktop-file-utils appstream xdg-user-dirs dpkg-dev man-db
+  flite1-dev pocketsphinx pocketsphinx-en-us sox python3
 )
 
 missing=()

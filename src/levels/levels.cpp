@@ -2,8 +2,10 @@
 
 #include "levels/difficulty.h"
 #include "levels/match_state.h"
+#include "levels/pronunciations.h"
 #include "levels/score.h"
 #include "levels/secret_word.h"
+#include "levels/spoken_words.h"
 #include "levels/touch_frames.h"
 #include "levels/words.h"
 
@@ -14,6 +16,8 @@ void resetLevels() {
   resetDifficulty();
   resetSecretWord();
   resetTouchFrames();
+  resetSpokenWords();
+  resetPronunciations();
 }
 
 void inspectLevels() {

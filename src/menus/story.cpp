@@ -7,6 +7,7 @@
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
+#include "records/pages.h"
 #include "records/resident.h"
 #include "records/story_clock.h"
 #include "shell/shutdown.h"
@@ -29,8 +30,8 @@ bool stepDue() {
 void showStoryPicture(int number) {
   std::string name = std::string(episode().prefix) + ".30";
   name.back() = static_cast<char>('0' + number);
-  gfx::showLibraryPicture(mainLibrary, name.c_str(), 0, 0, 0);
-  gfx::showPage(0);
+  gfx::showLibraryPicture(mainLibrary, name.c_str(), 0, 0, page::kDisplayA);
+  gfx::showPage(page::kDisplayA);
 }
 
 void showClosingPicture() {

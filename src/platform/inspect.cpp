@@ -19,12 +19,8 @@ std::map<std::string, Entry>& registry() {
   return values;
 }
 
-std::string placeOf(const std::source_location& where) {
-  return std::string(where.file_name()) + ":" + std::to_string(where.line());
-}
-
-void enter(const std::string& name, Reader reader, const std::source_location& where) {
-  std::string place = placeOf(where);
+void enter(const std::string& name, Reader reader, const char* file, int line) {
+  std::string place = std::string(file) + ":" + std::to_string(line);
   auto found = registry().find(name);
   if (found != registry().end() && found->second.place != place) {
     throw std::logic_error("two values of the state dump are named \"" + name + "\": " + found->second.place + " and " +
@@ -69,16 +65,16 @@ void appendJsonString(std::string& out, const std::string& text) {
 
 }  // namespace
 
-void inspectNumber(const std::string& name, std::function<long long()> read, std::source_location where) {
-  enter(name, std::move(read), where);
+void inspectNumber(const std::string& name, std::function<long long()> read, const char* file, int line) {
+  enter(name, std::move(read), file, line);
 }
 
-void inspectNumber(const std::string& name, const int16_t* variable, std::source_location where) {
-  enter(name, std::function<long long()>([variable] { return *variable; }), where);
+void inspectNumber(const std::string& name, const int16_t* variable, const char* file, int line) {
+  enter(name, std::function<long long()>([variable] { return *variable; }), file, line);
 }
 
-void inspectText(const std::string& name, std::function<std::string()> read, std::source_location where) {
-  enter(name, std::move(read), where);
+void inspectText(const std::string& name, std::function<std::string()> read, const char* file, int line) {
+  enter(name, std::move(read), file, line);
 }
 
 std::vector<std::pair<std::string, std::string>> inspectValues() {

@@ -10,25 +10,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace pc {
 
-void inspectNumber(const std::string& name, std::function<long long()> read,
-                   std::source_location where = std::source_location::current());
+// `file` and `line` are the caller's, filled in by the defaults: they tell
+// one registering line from another.
+
+void inspectNumber(const std::string& name, std::function<long long()> read, const char* file = __builtin_FILE(),
+                   int line = __builtin_LINE());
 // A 16-bit variable of the program, read whenever the state is written.
-void inspectNumber(const std::string& name, const int16_t* variable,
-                   std::source_location where = std::source_location::current());
-void inspectText(const std::string& name, std::function<std::string()> read,
-                 std::source_location where = std::source_location::current());
+void inspectNumber(const std::string& name, const int16_t* variable, const char* file = __builtin_FILE(),
+                   int line = __builtin_LINE());
+void inspectText(const std::string& name, std::function<std::string()> read, const char* file = __builtin_FILE(),
+                 int line = __builtin_LINE());
 // Each entry as "name.0", "name.1" ...
 template <std::size_t N>
-void inspectNumbers(const std::string& name, const std::array<int16_t, N>& values,
-                    std::source_location where = std::source_location::current()) {
-  for (std::size_t i = 0; i < N; ++i) inspectNumber(name + "." + std::to_string(i), &values[i], where);
+void inspectNumbers(const std::string& name, const std::array<int16_t, N>& values, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE()) {
+  for (std::size_t i = 0; i < N; ++i) inspectNumber(name + "." + std::to_string(i), &values[i], file, line);
 }
 std::string inspectJson();
 // Every value by name, in name order, each written as a dump writes it (a

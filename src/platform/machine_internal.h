@@ -1,6 +1,7 @@
 #pragma once
 // How the parts of the PC reach each other. Not for the program: it sees
 // only the ports, vectors, BIOS and DOS.
+#include <cstddef>
 #include <cstdint>
 
 namespace pc {
@@ -53,6 +54,13 @@ void speakerSetDivisor(uint32_t divisor);
 void speakerSetGate(bool on);
 // Moves the audio on to `time` without sounding it (after a long stall).
 void skipAudioUntil(uint64_t time);
+
+// speech.cpp: what the speech device sounds, at the same stage as the FM card.
+bool speechSounding();  // a word or the breath after it
+// Adds the next `count` samples of speech into `out`; gives how many of
+// them, from the first, the device was saying a word or taking a breath.
+std::size_t addSpeech(int32_t* out, std::size_t count);
+void passSpeech(std::size_t count);
 
 // keyboard_controller.cpp: scan codes waiting to be sent, and port 60h.
 bool keyboardBytePending();

@@ -73,6 +73,8 @@ class OptionReader {
       flag(host.noAspect);
     } else if (word == "--no-music") {
       flag(host.noMusic);
+    } else if (word == "--speak") {
+      flag(host.speak);
     } else if (word == "--audio-report") {
       flag(host.audioReport);
     } else if (word == "--help") {
@@ -146,6 +148,7 @@ std::string commandLineHelp() {
          "  --fullscreen       start full screen\n"
          "  --no-aspect        square pixels instead of the monitor's 4:3 picture\n"
          "  --no-music         as if the PC had no FM card\n"
+         "  --speak            say each word aloud when it is revealed, matched and listed (W)\n"
          "  --audio-report     at the end, say how often the sound device ran short or overflowed\n"
          "  --pause-unfocused  hold the game (its clock and music) while its window is not focused\n"
          "  --help             this text; --version: the version\n"

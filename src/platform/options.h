@@ -22,6 +22,7 @@ struct HostOptions {
   bool noAspect = false;     // --no-aspect
   bool noMusic = false;      // --no-music
   bool audioReport = false;  // --audio-report
+  bool speak = false;        // --speak: the PC has a speech device
   // Desktop: the game holds while its window is not the focused one.
   bool pauseUnfocused = false;  // --pause-unfocused
   std::string programName;      // "lq3" or "lq2": names the screenshots

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "devices/speaker.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics_state.h"
 #include "kits/sound/sound_kit.h"
@@ -10,6 +11,7 @@
 #include "menus/main_menu.h"
 #include "menus/players.h"
 #include "menus/save_place.h"
+#include "music/music.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
@@ -26,6 +28,8 @@
 void resetProgram() {
   resetRecords();
   resetTimer();
+  resetSpeaker();
+  resetMusic();
   resetLevels();
   resetWorld();
   resetPlayers();

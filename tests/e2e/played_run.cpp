@@ -13,7 +13,7 @@ namespace e2e {
 constexpr int64_t kMaxTicks = 30000;
 
 PlayedRun play(const std::string& episode, const std::string& script, const std::string& run,
-               const std::map<std::string, fs::path>& extraData, bool heard) {
+               const std::map<std::string, fs::path>& extraData, bool heard, const std::vector<std::string>& options) {
   PlayedRun result;
   result.episode = episode;
   result.script = script;
@@ -38,6 +38,7 @@ PlayedRun play(const std::string& episode, const std::string& script, const std:
   game.maxTicks = kMaxTicks;
   game.trace = result.dir / "trace.txt";
   if (heard) game.audio = result.dir / "heard.wav";
+  game.words = options;
   result.result = lqtest::runGame(game);
   return result;
 }

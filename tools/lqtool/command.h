@@ -10,6 +10,7 @@ using Arguments = std::vector<std::string>;
 int runLevel(const Arguments& args);
 int runSong(const Arguments& args);
 int runWords(const Arguments& args);
+int runTeacherWords(const Arguments& args);  // words teacher ...
 int runLibrary(const Arguments& args);
 int runPicture(const Arguments& args);
 int runContact(const Arguments& args);

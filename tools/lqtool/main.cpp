@@ -12,7 +12,8 @@ constexpr const char* kUsage =
     "usage: lqtool COMMAND ...\n"
     "  level compile SOURCE OUT | level decompile LEVELFILE OUT | level preview SOURCE|LEVELFILE OUT.png [SHEET]\n"
     "  song compile SOURCE OUT.cmf\n"
-    "  words compile SOURCE WORDSFILE LIBRARY SUFFIX\n"
+    "  words compile SOURCE WORDSFILE LIBRARY SUFFIX [SAYFILE]\n"
+    "  words teacher LIST SHIPPED-DATA OUT   (a teacher's own words: the episode in SHIPPED-DATA with them)\n"
     "  library create OUT FILE... | library list LIBRARY | library extract LIBRARY DIR [MEMBER]\n"
     "  picture topcx IN.png|IN.txt|IN.sheet|IN.screen OUT.pcx [--nearest] | picture topng IN.pcx OUT.png\n"
 
