@@ -28,6 +28,12 @@ namespace {
 
 constexpr uint32_t kDemoSeed = 200;
 
+void enterExitIfOpen() {
+  if (exitState != 0 && standsInExit(heroCol, heroRow)) exitState = 2;
+}
+
+}  // namespace
+
 // A demo replays as recorded only from the same seed and a fresh load.
 void startRequestedLevel() {
   if (demoMode) {
@@ -39,12 +45,6 @@ void startRequestedLevel() {
   heroFacing = 0;
   if (demoMode) seedRandom(kDemoSeed);
 }
-
-void enterExitIfOpen() {
-  if (exitState != 0 && standsInExit(heroCol, heroRow)) exitState = 2;
-}
-
-}  // namespace
 
 bool playFrame() {
   FrameClock = 0;
@@ -110,5 +110,6 @@ void gameLoop() {
 
 void resetGameLoop() {
   resetPlayState();
+  resetDemoPlayback();
   resetTouchFrames();
 }

@@ -16,6 +16,7 @@
 #include "records/resident.h"
 #include "records/sprites.h"
 #include "shell/command_line.h"
+#include "shell/demo_session.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
@@ -60,6 +61,7 @@ void runProgram(const std::vector<std::string>& arguments) {
     pc::dosExit(2);
   }
   GameSettings.frameDelay = 8;
+  if (demoSession.kind != DemoSessionKind::none) runDemoSession();
   startUp();
   gameLoop();
   shutDown();
