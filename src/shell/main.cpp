@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const pc::DemoOptions& demo = line.demo;
-  demoSession.kind = !demo.play.empty()   ? DemoSessionKind::play
-                     : !demo.time.empty() ? DemoSessionKind::time
+  demoSession.kind = !demo.play.empty()     ? DemoSessionKind::play
+                     : !demo.time.empty()   ? DemoSessionKind::time
                      : !demo.record.empty() ? DemoSessionKind::record
                                             : DemoSessionKind::none;
   demoSession.file = demo.play + demo.time + demo.record;
