@@ -7,57 +7,72 @@
 #   bash scripts/measure_desktop.sh [PROGRAM] [RUNS]
 #
 # PROGRAM defaults to build/src/episodes/lq3 (its data: build/data/lq3);
-# RUNS to 3. Needs xvfb-run and xdotool (scripts/setup.sh installs them).
+# RUNS to 3. Needs xvfb-run, xdotool and ImageMagick's import (scripts/setup.sh
+# installs them). The states in play are reached as a user reaches them: a
+# new player's name typed at the name entry, the figure chosen and the story
+# cut short. A picture of the window at the end of each state goes to
+# build/measure_desktop/, to show that play was really under way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/src/episodes/lq3}")
 runs=${2:-3}
 episode=$(basename "$program")
 data=$(realpath "$(dirname "$program")/../../data/$episode")
-window_seconds=20
-play_begins=22 # start-up pictures and title card are over, play has begun
+shots=$(realpath -m build/measure_desktop)
+mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One state in its own X server: STATE is startup, walking or quiet.
+# One state in its own X server: STATE is startup, idle, walking or quiet.
 cat >"$work/state.sh" <<'STATE'
 #!/usr/bin/env bash
 set -u
-state=$1 program=$2 data=$3 seconds=$4 play_begins=$5 out=$6
+state=$1 program=$2 data=$3 out=$4 shot=$5
+window_seconds=20
+name_entry_open=37 # seconds: the start-up pictures have passed, the name entry waits
+play_settled=45    # the title card is over and play has begun
+export XDG_DATA_HOME=$(mktemp -d) # a new player every run
 extra=()
 [ "$state" = quiet ] && extra=(--no-music)
 SDL_AUDIODRIVER=dummy "$program" --data "$data" "${extra[@]}" >/dev/null 2>&1 &
 pid=$!
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-if [ "$state" != startup ]; then sleep "$play_begins"; fi
 xdotool search --sync --name Lexiquest windowfocus --sync >/dev/null 2>&1 || true
+if [ "$state" != startup ]; then
+  sleep "$name_entry_open"
+  xdotool type --delay 100 ann
+  for key in Return Return Escape; do sleep 0.3; xdotool key "$key"; done
+  sleep "$(echo "$play_settled - $name_entry_open - 1.5" | bc)"
+fi
 start=$(cpu)
 begun=$(date +%s.%N)
+end=$(echo "$begun + $window_seconds" | bc)
 if [ "$state" = walking ]; then
-  end=$(echo "$begun + $seconds" | bc)
   key=Right
   while (($(echo "$(date +%s.%N) < $end - 3" | bc))); do
     xdotool keydown $key; sleep 3; xdotool keyup $key
     [ $key = Right ] && key=Left || key=Right
   done
-  sleep "$(echo "$end - $(date +%s.%N)" | bc)"
-else
-  sleep "$seconds"
 fi
+sleep "$(echo "$end - $(date +%s.%N)" | bc)"
 stop=$(cpu)
 elapsed=$(echo "$(date +%s.%N) - $begun" | bc)
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+import -window root "$shot" 2>/dev/null || true
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+rm -rf "$XDG_DATA_HOME"
 hz=$(getconf CLK_TCK)
 echo "$state $(echo "scale=2; 100 * ($stop - $start) / $hz / $elapsed" | bc) $((peak / 1024))" >"$out"
 STATE
 chmod +x "$work/state.sh"
+mkdir "$work/results"
 
+states=(startup idle walking quiet)
 for run in $(seq "$runs"); do
-  for state in startup walking quiet; do
+  for state in "${states[@]}"; do
     xvfb-run -a -s '-screen 0 1280x1024x24' "$work/state.sh" "$state" "$program" "$data" \
-      "$window_seconds" "$play_begins" "$work/$state.$run" &
+      "$work/results/$state.$run" "$shots/$episode.$state.$run.png" &
   done
   wait
 done
@@ -65,9 +80,11 @@ done
 summary() { # values... -> min median max
   sort -n | awk '{v[NR] = $1} END {printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR]}'
 }
-echo "$program, $runs runs of ${window_seconds} s each (min / median / max):"
-printf '  %-44s %s %% of one core\n' "start-up pictures, title card, play, no key" \
-  "$(cat "$work"/startup.* | awk '{print $2}' | summary)"
-printf '  %-44s %s %% of one core\n' "play while walking" "$(cat "$work"/walking.* | awk '{print $2}' | summary)"
-printf '  %-44s %s %% of one core\n' "--no-music, play, no key" "$(cat "$work"/quiet.* | awk '{print $2}' | summary)"
-printf '  %-44s %s MB\n' "peak memory with a window" "$(cat "$work"/startup.* "$work"/walking.* "$work"/quiet.* | awk '{print $3}' | summary)"
+cpu_of() { cat "$work/results/$1".* | awk '{print $2}' | summary; }
+echo "$program, $runs runs of 20 s each (min / median / max), load $(cut -d' ' -f1-3 /proc/loadavg):"
+printf '  %-44s %s %% of one core\n' "start-up pictures, no key" "$(cpu_of startup)"
+printf '  %-44s %s %% of one core\n' "play, no key, music" "$(cpu_of idle)"
+printf '  %-44s %s %% of one core\n' "play while walking" "$(cpu_of walking)"
+printf '  %-44s %s %% of one core\n' "--no-music, play, no key" "$(cpu_of quiet)"
+printf '  %-44s %s MB\n' "peak memory with a window" "$(cat "$work"/results/* | awk '{print $3}' | summary)"
+echo "  pictures of the window at the end of each state: $shots"

@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang clang-format clang-tidy libclang-rt-14-dev
-  libsdl2-dev libpng-dev libfreetype-dev libadplug-dev
+  libsdl2-dev libx11-dev libpng-dev libfreetype-dev libadplug-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   adplay netpbm imagemagick xvfb xauth xdotool bc
+  desktop-file-utils appstream xdg-user-dirs dpkg-dev man-db
+  flite1-dev pocketsphinx pocketsphinx-en-us sox python3
 )
 
 missing=()

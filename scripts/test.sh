@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every check: formatting,
-# the tests, clang-tidy, the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, random play on both episodes under them, the
-# fuzzers briefly, and the benchmarks once.
+# the tests, the Release build and its Debian package, clang-tidy, the
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, random
+# play on both episodes under them, the fuzzers briefly, and the benchmarks
+# once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -15,6 +16,13 @@ echo "== build and tests"
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Release build, as the package is made, and the package"
+# Built whole (tests and benchmarks too), so that no warning of -O3 creeps
+# in anywhere; only the package's tests run there.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j "$jobs"
+ctest --test-dir build-release -L package --output-on-failure
 
 echo "== clang-tidy"
 # Every project source under src/ and tools/ (not the build's generated ones),

@@ -6,10 +6,6 @@
 // how many game frames the program runs for each second of CPU; "heard"
 // runs write their sound to a file, "unheard" ones only let its time pass.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "process_cpu.h"
 #include "run_times.h"
-
-extern char** environ;
 
 namespace {
 
@@ -47,26 +42,6 @@ fs::path walkingScript(int ticks) {
     out << "at " << tick << " press " << key << "\nat " << tick + kWalkTicks - 4 << " release " << key << "\n";
   }
   return file;
-}
-
-// CPU seconds of one run of the program with `arguments`; -1 when it failed.
-double runCpuSeconds(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 std::vector<std::string> gameArguments(const std::string& episode, int ticks, bool heard) {

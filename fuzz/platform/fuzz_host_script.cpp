@@ -19,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const pc::ScriptEvent& event : events) {
     bool keyed = event.kind == pc::ScriptEvent::Kind::press || event.kind == pc::ScriptEvent::Kind::release;
     if (keyed != (event.key != nullptr)) std::abort();
+    // A pad's stick stays on the port's scale; unplugged holds nothing.
+    const pc::ScriptEvent::Pad& pad = event.pad;
+    if (!(pad.x >= -1.0 && pad.x <= 1.0 && pad.y >= -1.0 && pad.y <= 1.0) || pad.buttons < 0 || pad.buttons > 3)
+      std::abort();
+    if (!pad.connected && (pad.x != 0 || pad.y != 0 || pad.buttons != 0)) std::abort();
   }
   return 0;
 }

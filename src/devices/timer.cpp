@@ -63,7 +63,6 @@ void resetTimer() {
   chainReload = 0;
   chainCount = 0;
   previousHandler = nullptr;
-  resetSpeaker();
 }
 
 void inspectTimer() {

@@ -1,5 +1,6 @@
 #include "levels/difficulty.h"
 
+#include "platform/inspect.h"
 #include "records/game_settings.h"
 #include "records/level_tables.h"
 #include "records/random_numbers.h"
@@ -30,4 +31,9 @@ void applyDifficulty() {
 void resetDifficulty() {
   murkleWander = 14;
   murkleStepDelay = 6;
+}
+
+void inspectDifficulty() {
+  pc::inspectNumber("murkleWander", &murkleWander);
+  pc::inspectNumber("murkleStepDelay", &murkleStepDelay);
 }

@@ -9,3 +9,4 @@ extern int16_t murkleStepDelay;  // frames between a Murkle's steps
 void applyDifficulty();
 
 void resetDifficulty();
+void inspectDifficulty();

@@ -11,6 +11,7 @@
 #include "levels/picture_or_stop.h"
 #include "levels/score.h"
 #include "levels/secret_word.h"
+#include "levels/spoken_words.h"
 #include "levels/title_card.h"
 #include "levels/word_art.h"
 #include "levels/words.h"
@@ -151,6 +152,7 @@ void loadFirstTime() {
   changeSong();
   if (!demoMode || firstLoad) readWords();
   loadWordArt();
+  prepareSpokenWords();
   takeHeader(readLevel());
   showLevelPictures();
   startStatus();

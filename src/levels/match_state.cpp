@@ -1,5 +1,7 @@
 #include "levels/match_state.h"
 
+#include "platform/inspect.h"
+
 int16_t wrongCount = 0;
 std::array<int16_t, 7> wordBarSlot{kUnmatchedSlot, kUnmatchedSlot, kUnmatchedSlot, kUnmatchedSlot,
                                    kUnmatchedSlot, kUnmatchedSlot, kUnmatchedSlot};
@@ -15,4 +17,16 @@ void resetMatchState() {
   revealedFrame = lastFrame = {};
   wrongCount = 0;
   wordBarSlot.fill(kUnmatchedSlot);
+}
+
+void inspectMatchState() {
+  pc::inspectNumber("wordActive", &wordActive);
+  pc::inspectNumber("activeWord", &activeWord);
+  pc::inspectNumber("revealedFrame.column", &revealedFrame.column);
+  pc::inspectNumber("revealedFrame.row", &revealedFrame.row);
+  pc::inspectNumber("lastFrame.column", &lastFrame.column);
+  pc::inspectNumber("lastFrame.row", &lastFrame.row);
+  pc::inspectNumber("pictureShift", &pictureShift);
+  pc::inspectNumber("wrongCount", &wrongCount);
+  pc::inspectNumbers("wordBarSlot", wordBarSlot);
 }

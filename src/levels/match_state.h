@@ -21,3 +21,4 @@ extern int16_t wrongCount;                  // wrong pictures bumped since the w
 extern std::array<int16_t, 7> wordBarSlot;  // status-bar slot of each word's matched picture
 
 void resetMatchState();
+void inspectMatchState();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kits/graphics/graphics.h"
+#include "platform/inspect.h"
 #include "records/pages.h"
 
 int32_t score = 0;
@@ -21,4 +22,13 @@ void drawScore() {
 void resetScore() {
   score = 0;
   ScorePopup = {};
+}
+
+void inspectScore() {
+  pc::inspectNumber("score", [] { return score; });
+  pc::inspectText("ScorePopup.text", [] { return std::string(ScorePopup.text); });
+  pc::inspectNumber("ScorePopup.column", &ScorePopup.column);
+  pc::inspectNumber("ScorePopup.row", &ScorePopup.row);
+  pc::inspectNumber("ScorePopup.framesLeft", &ScorePopup.framesLeft);
+  pc::inspectNumber("ScorePopup.kind", &ScorePopup.kind);
 }

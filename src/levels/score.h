@@ -24,3 +24,4 @@ extern ScorePopupRecord ScorePopup;
 void drawScore();
 
 void resetScore();
+void inspectScore();

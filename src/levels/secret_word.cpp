@@ -4,6 +4,7 @@
 
 #include "kits/graphics/graphics.h"
 #include "levels/words.h"
+#include "platform/inspect.h"
 #include "records/demo_mode.h"
 #include "records/game_settings.h"
 #include "records/level_grids.h"
@@ -80,4 +81,11 @@ void placeSecretWord() {
 void resetSecretWord() {
   secretWord = secretLength = lettersCollected = 0;
   secretWordX = 160;
+}
+
+void inspectSecretWord() {
+  pc::inspectNumber("secretWord", &secretWord);
+  pc::inspectNumber("secretLength", &secretLength);
+  pc::inspectNumber("lettersCollected", &lettersCollected);
+  pc::inspectNumber("secretWordX", &secretWordX);
 }

@@ -17,3 +17,4 @@ void placeSecretWord();
 void copySpotBackground(int spot);
 
 void resetSecretWord();
+void inspectSecretWord();

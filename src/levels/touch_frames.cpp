@@ -9,7 +9,9 @@
 #include "levels/match_state.h"
 #include "levels/score.h"
 #include "levels/secret_word.h"
+#include "levels/spoken_words.h"
 #include "levels/words.h"
+#include "platform/inspect.h"
 #include "records/demo_mode.h"
 #include "records/hero_state.h"
 #include "records/level_grids.h"
@@ -123,6 +125,7 @@ void matchPicture(int column, int row) {
   startEffect(successEffect);
   awardOf(kMatchAward, column, row);
   const int a = activeWord;
+  speakWord(a);
   gfx::copyRect(24 * a, 0, 24 * a + 23, 23, page::kWordArt, 144 + 23 * matchCount, 5, page::kStaticSheet);
   wordBarSlot[a] = matchCount;
   ++matchCount;
@@ -144,6 +147,13 @@ void wrongPicture(int column, int row) {
   bornMurkle(column, row);
 }
 
+// A teacher's list of fewer than seven words says a word twice in a level:
+// either of its pictures is its match.
+bool matchesActiveWord(int pictureWord) {
+  const char* word = WordSlots[activeWord].data();
+  return pictureWord == activeWord || (word[0] != '\0' && std::strcmp(WordSlots[pictureWord].data(), word) == 0);
+}
+
 // Gives true when the scan stops here.
 bool touchWithWord(int column, int row, uint8_t code) {
   if (code >= 2 * kFrameCodes) {
@@ -154,7 +164,7 @@ bool touchWithWord(int column, int row, uint8_t code) {
   if (here == revealedFrame) return true;
   lastFrame = here;
   clearWordArea();
-  if ((code + pictureShift) % kFrameCodes == activeWord)
+  if (matchesActiveWord((code + pictureShift) % kFrameCodes))
     matchPicture(column, row);
   else
     wrongPicture(column, row);
@@ -175,6 +185,7 @@ bool touchWithoutWord(int column, int row, uint8_t code) {
   activeWord = static_cast<int16_t>((code + questionShift) % kFrameCodes);
   setCellCode(column, row, static_cast<uint8_t>(code + kFrameCodes));
   startEffect(questionMarkEffect);
+  speakWord(activeWord);
   const char* word = WordSlots[activeWord].data();
   gfx::setActivePage(page::kStaticSheet);
   gfx::setColor(15);
@@ -222,4 +233,11 @@ void takeItem(int row, int column) {
 void resetTouchFrames() {
   questionShift = 1;
   matchCount = celebrate = booksCollected = 0;
+}
+
+void inspectTouchFrames() {
+  pc::inspectNumber("questionShift", &questionShift);
+  pc::inspectNumber("matchCount", &matchCount);
+  pc::inspectNumber("celebrate", &celebrate);
+  pc::inspectNumber("booksCollected", &booksCollected);
 }

@@ -27,3 +27,4 @@ void touchFrames();
 void takeItem(int row, int column);
 
 void resetTouchFrames();
+void inspectTouchFrames();

@@ -5,6 +5,7 @@
 
 #include "levels/match_state.h"
 #include "platform/dos.h"
+#include "platform/inspect.h"
 #include "records/episode.h"
 #include "records/random_numbers.h"
 #include "records/resident.h"
@@ -72,4 +73,10 @@ void readWords() {
 void resetWords() {
   WordSlots = {};
   wordsOffset = 0;
+}
+
+void inspectWords() {
+  pc::inspectNumber("wordsOffset", [] { return wordsOffset; });
+  for (int i = 0; i < kWordCount; ++i)
+    pc::inspectText("WordSlots." + std::to_string(i), [i] { return std::string(WordSlots[i].data()); });
 }

@@ -28,3 +28,4 @@ WordsTaken takeWords(const uint8_t* text, int n, int skip);
 void readWords();
 
 void resetWords();
+void inspectWords();

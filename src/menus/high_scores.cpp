@@ -8,6 +8,7 @@
 #include "menus/players.h"
 #include "menus/save_place.h"
 #include "platform/dos.h"
+#include "platform/inspect.h"
 #include "records/episode.h"
 #include "shell/shutdown.h"
 
@@ -70,3 +71,11 @@ void showHighScores() {
 }
 
 void resetHighScores() { HighScoreTable = HighScoreList{}; }
+
+// "name score" for each place; an unused place is " 0".
+void inspectHighScores() {
+  for (int i = 0; i < kHighScoreCount; ++i)
+    pc::inspectText("HighScoreTable." + std::to_string(i), [i] {
+      return std::string(HighScoreTable[i].name.data()) + " " + std::to_string(HighScoreTable[i].score);
+    });
+}

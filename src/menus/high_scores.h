@@ -15,3 +15,4 @@ void recordHighScore();
 void showHighScores();
 
 void resetHighScores();
+void inspectHighScores();

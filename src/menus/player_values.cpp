@@ -1,5 +1,6 @@
 #include "menus/player_values.h"
 
+#include "devices/joystick.h"
 #include "devices/key_entry.h"
 #include "levels/score.h"
 #include "levels/words.h"
@@ -35,6 +36,8 @@ void applyPlayerOptions(const PlayerRecord& r) {
     s.keySlime = r.keys[4];
   }
   s.joystickOn = r.joystickOn;
+  // The stick is taken to be at rest while the file is read: no prompt.
+  if (s.joystickOn) calibrateJoystick();
 }
 
 void applyPlayerRecord(const PlayerRecord& r) {

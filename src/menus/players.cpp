@@ -20,17 +20,17 @@
 #include "records/episode.h"
 #include "records/game_settings.h"
 #include "records/level_state.h"
+#include "records/pages.h"
 #include "records/resident.h"
-#include "shell/command_line.h"
+#include "records/run_options.h"
+#include "records/story_clock.h"
 #include "shell/shutdown.h"
-#include "shell/splash.h"
 #include "world/hero_sprites.h"
 
 char playerName[kNameLength + 1] = "";
 
 namespace {
 
-constexpr int kNamePage = 1;
 constexpr long kIntroSeconds = 18;
 constexpr int kLeftFigure = 1, kRightFigure = 0;
 
@@ -68,7 +68,7 @@ void frameFigures() {
 
 // The two figures side by side; Left and Right choose, Enter takes it.
 void chooseFigure() {
-  gfx::showLibraryPicture(mainLibrary, pictureName("25").c_str(), 16, 44, kNamePage);
+  gfx::showLibraryPicture(mainLibrary, pictureName("25").c_str(), 16, 44, page::kDisplayB);
   heroFigure = kLeftFigure;
   gfx::setLineStyle(gfx::kSolid, 3);
   frameFigures();
@@ -90,7 +90,7 @@ void drawCentredNumber(long value, int y) {
 
 void welcomeBack() {
   gfx::setColor(15);
-  gfx::showLibraryPicture(mainLibrary, pictureName("26").c_str(), 16, 44, kNamePage);
+  gfx::showLibraryPicture(mainLibrary, pictureName("26").c_str(), 16, 44, page::kDisplayB);
   drawCentredNumber(score, 98);
   drawCentredNumber(levelIndex + 1L, 132);
 }
@@ -123,12 +123,12 @@ void beginEpisodeAfresh() {
 }  // namespace
 
 int16_t selectPlayer(int16_t mode, int16_t state) {
-  gfx::showLibraryPicture(mainLibrary, pictureName("24").c_str(), 0, 0, kNamePage);
+  gfx::showLibraryPicture(mainLibrary, pictureName("24").c_str(), 0, 0, page::kDisplayB);
   if (mode == 1 && state < 4) {
     while (secondsSince(stepClock) < kIntroSeconds && !ActionFlags.anyKey) pc::waitForInterrupt();
   }
-  gfx::showPage(kNamePage);
-  gfx::setActivePage(kNamePage);
+  gfx::showPage(page::kDisplayB);
+  gfx::setActivePage(page::kDisplayB);
   gfx::setLineStyle(gfx::kSolid, 1);
   gfx::setColor(15);
   gfx::setBackColor(3);
@@ -185,5 +185,4 @@ void resetPlayers() {
 
 void inspectPlayers() {
   pc::inspectText("playerName", [] { return std::string(playerName); });
-  pc::inspectNumber("heroFigure", [] { return heroFigure; });
 }

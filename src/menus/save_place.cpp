@@ -4,7 +4,7 @@
 
 #include "platform/dos.h"
 #include "records/episode.h"
-#include "shell/command_line.h"
+#include "records/run_options.h"
 
 namespace {
 

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "kits/graphics/graphics.h"
+#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
+#include "records/pages.h"
 #include "records/resident.h"
+#include "records/story_clock.h"
 #include "shell/shutdown.h"
-#include "shell/splash.h"
 
 namespace {
 
@@ -28,8 +30,8 @@ bool stepDue() {
 void showStoryPicture(int number) {
   std::string name = std::string(episode().prefix) + ".30";
   name.back() = static_cast<char>('0' + number);
-  gfx::showLibraryPicture(mainLibrary, name.c_str(), 0, 0, 0);
-  gfx::showPage(0);
+  gfx::showLibraryPicture(mainLibrary, name.c_str(), 0, 0, page::kDisplayA);
+  gfx::showPage(page::kDisplayA);
 }
 
 void showClosingPicture() {
@@ -55,4 +57,9 @@ void storyStep() {
     showClosingPicture();
     storyState = kClosingShown;
   }
+}
+
+void waitSecondsOrKey(long seconds) {
+  stepClock = clockSeconds();
+  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) pc::waitForInterrupt();
 }

@@ -1,10 +1,15 @@
 #pragma once
 // The story: five pictures and a closing one, one step at a time, moved
 // on by a key, by time at its ends, or by every call during the demo.
-// The counter is storyState (shell/splash.h):
+// The counter is storyState (records/story_clock.h):
 //   0        nothing of the story shown yet
 //   1 to 5   story picture storyState - 1 on screen
 //   6, 7     Esc was seen; 7: the story was cut short
 //   8        the closing picture on screen
 //   10       a player who comes back: only the closing picture to come
 void storyStep();
+
+// Waits until more than `seconds` whole seconds of the clock have passed or
+// a key is pressed; the key stays in ActionFlags.anyKey. The start becomes
+// the step clock that storyStep and selectPlayer read.
+void waitSecondsOrKey(long seconds);

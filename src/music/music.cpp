@@ -62,3 +62,5 @@ void soundShutdown() {
   setTimerRate(kStandardTimerDivisor);
   pc::setVector(pc::kTimerVector, previousTimerHandler());
 }
+
+void resetMusic() { freeSong(); }

@@ -9,3 +9,6 @@ int16_t soundInit();
 int16_t playMusic(const char* fileName);
 // Stops the kit, gives the timer its standard rate and its handler back.
 void soundShutdown();
+
+// No song loaded, as at program start (after the sound kit is gone).
+void resetMusic();

@@ -14,6 +14,7 @@
 #include "platform/machine_internal.h"
 #include "platform/ports.h"
 #include "platform/speaker_cone.h"
+#include "platform/speech.h"
 
 namespace pc {
 namespace {
@@ -25,6 +26,11 @@ namespace {
 constexpr double kSpeakerDrive = 6144.0;
 constexpr double kFmShare = 0.625;
 constexpr std::size_t kChunk = 1024;
+// While a word is said the music pauses and the speaker steps back,
+// fading out and in over 10 ms so that nothing clicks: under the music and
+// the footsteps even a grown-up listener misses short words.
+constexpr double kSpeakerUnderSpeech = 0.15;
+constexpr double kDuckStep = 1.0 / (kSampleRate / 100);
 
 // A sample spans 24 or 25 PIT clocks (1,193,182 / 48,000 = 24.86).
 constexpr uint64_t kShortSpan = kPitHz / kSampleRate;
@@ -60,6 +66,7 @@ struct AudioState {
   uint64_t nextEnd = kShortSpan;
   uint64_t nextEndRemainder = kSpanRemainder;
   SpeakerCone cone;
+  double duck = 1.0;  // 0 while a word is said, exactly 1 while nothing is
 };
 
 AudioState state;
@@ -125,15 +132,25 @@ double speakerSample(uint64_t span) {
   return speakerValues.of(high, span);
 }
 
-int16_t mix(double speaker, int16_t fm) {
+void stepDuck(bool speaking) {
+  if (speaking) {
+    state.duck = std::max(0.0, state.duck - kDuckStep);
+  } else if (state.duck < 1.0) {
+    state.duck = std::min(1.0, state.duck + kDuckStep);
+  }
+}
+
+int16_t mix(double speaker, int16_t fm, int32_t speech) {
   const auto drive = static_cast<int32_t>(std::lround(speaker * kSpeakerDrive * state.speakerLevel));
-  double value = state.cone.sound(drive) + fm * kFmShare * state.fmLevel;
+  const double speakerShare = state.duck == 1.0 ? 1.0 : kSpeakerUnderSpeech + (1.0 - kSpeakerUnderSpeech) * state.duck;
+  double value = state.cone.sound(drive) * speakerShare + fm * kFmShare * state.fmLevel * state.duck + speech;
   return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
 }
 
 // `count` samples from the current one on, into `out`.
 void makeSamples(int16_t* out, std::size_t count) {
-  if (!state.gate && !state.fm && state.cone.atRest()) {
+  const bool speaking = speechSounding();
+  if (!state.gate && !state.fm && state.cone.atRest() && !speaking) {
     uint64_t clocks = 0;
     for (std::size_t i = 0; i < count; ++i) clocks += stepSample();
     state.phase = (state.phase + clocks) % state.divisor;
@@ -151,7 +168,12 @@ void makeSamples(int16_t* out, std::size_t count) {
   }
   std::array<int16_t, kChunk> fm{};
   if (state.fm) state.fm->render(fm.data(), count);
-  for (std::size_t i = 0; i < count; ++i) out[i] = mix(speaker[i], fm[i]);
+  std::array<int32_t, kChunk> speech{};
+  const std::size_t spoken = addSpeech(speech.data(), count);
+  for (std::size_t i = 0; i < count; ++i) {
+    stepDuck(i < spoken);
+    out[i] = mix(speaker[i], fm[i], speech[i]);
+  }
 }
 
 // Nobody hears: the speaker's wave and the FM card's time move on as if the
@@ -162,7 +184,9 @@ void passSamples(uint64_t count) {
   state.phase = (state.phase + clocks) % state.divisor;
   jumpToSample(start + count);
   state.cone.rest();
+  state.duck = 1.0;
   if (state.fm) state.fm->pass(count);
+  passSpeech(count);
 }
 
 }  // namespace
@@ -203,10 +227,15 @@ void skipAudioUntil(uint64_t time) {
   uint64_t target = (time - powerOnTime()) * kSampleRate / kPitHz;
   if (target <= state.samples) return;
   state.phase = (state.phase + sampleStart(target) - sampleStart(state.samples)) % state.divisor;
+  passSpeech(target - state.samples);
   jumpToSample(target);
   state.cone.rest();  // what it did meanwhile was never heard
+  state.duck = 1.0;
 }
 
-void resetAudio() { state = AudioState{}; }
+void resetAudio() {
+  state = AudioState{};
+  resetSpeech();
+}
 
 }  // namespace pc

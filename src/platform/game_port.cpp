@@ -29,6 +29,21 @@ int pulseLength(double axis) {
   return static_cast<int>(std::lround(kShortestPulse + position * (kLongestPulse - kShortestPulse)));
 }
 
+// Everything but the running pulses of stick A: without a stick the axis
+// pulses never end and the buttons read released; stick B is never there.
+uint8_t steadyBits() {
+  if (!port.connected) return 0xFF;
+  uint8_t value = 0xFC;
+  if (port.buttons & 1) value &= static_cast<uint8_t>(~0x10);
+  if (port.buttons & 2) value &= static_cast<uint8_t>(~0x20);
+  return value;
+}
+
+void runPulses(int reads) {
+  port.pulseX = std::max(0, port.pulseX - reads);
+  port.pulseY = std::max(0, port.pulseY - reads);
+}
+
 }  // namespace
 
 void setGamepad(double x, double y, int buttons, bool connected) {
@@ -39,20 +54,23 @@ void setGamepad(double x, double y, int buttons, bool connected) {
 }
 
 uint8_t gamePortRead() {
-  // Without a stick the axis pulses never end and the buttons read released.
-  if (!port.connected) return 0xFF;
-  uint8_t value = 0xFC;  // stick B absent: its axes run for ever, its buttons are up
-  if (port.pulseX > 0) {
-    value |= 1;
-    --port.pulseX;
-  }
-  if (port.pulseY > 0) {
-    value |= 2;
-    --port.pulseY;
-  }
-  if (port.buttons & 1) value &= static_cast<uint8_t>(~0x10);
-  if (port.buttons & 2) value &= static_cast<uint8_t>(~0x20);
+  uint8_t value = steadyBits();
+  if (port.pulseX > 0) value |= 1;
+  if (port.pulseY > 0) value |= 2;
+  runPulses(1);
   return value;
+}
+
+uint16_t gamePortReadsWhileSet(uint8_t mask, uint16_t limit) {
+  // Reads that still show a bit of the mask: all of them for a steady bit,
+  // otherwise as many as the longest pulse of the mask has left.
+  int setReads = limit;
+  if ((steadyBits() & mask) == 0) {
+    setReads = std::max((mask & 1) ? port.pulseX : 0, (mask & 2) ? port.pulseY : 0);
+  }
+  const int reads = std::min(setReads + 1, static_cast<int>(limit));
+  runPulses(reads);
+  return static_cast<uint16_t>(reads);
 }
 
 void gamePortWrite() {

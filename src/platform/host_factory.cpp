@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/headless/headless_host.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/speech.h"
 
 namespace pc {
 
@@ -15,7 +16,10 @@ std::unique_ptr<Host> makeHost(const HostOptions& options, std::string& error) {
     return nullptr;
   }
   std::unique_ptr<Host> host = options.headless ? makeHeadlessHost(options, error) : makeSdlHost(options, error);
-  if (host) setMusicCardPresent(!options.noMusic && host->hasAudio());
+  if (host) {
+    setMusicCardPresent(!options.noMusic && host->hasAudio());
+    setSpeechDevicePresent(options.speak && host->hasAudio());
+  }
   return host;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/inspect.h"
 
 #include <map>
+#include <stdexcept>
 #include <variant>
 
 namespace pc {
@@ -8,9 +9,24 @@ namespace {
 
 using Reader = std::variant<std::function<long long()>, std::function<std::string()>>;
 
-std::map<std::string, Reader>& registry() {
-  static std::map<std::string, Reader> values;
+struct Entry {
+  Reader reader;
+  std::string place;  // "file:line" of the registration
+};
+
+std::map<std::string, Entry>& registry() {
+  static std::map<std::string, Entry> values;
   return values;
+}
+
+void enter(const std::string& name, Reader reader, const char* file, int line) {
+  std::string place = std::string(file) + ":" + std::to_string(line);
+  auto found = registry().find(name);
+  if (found != registry().end() && found->second.place != place) {
+    throw std::logic_error("two values of the state dump are named \"" + name + "\": " + found->second.place + " and " +
+                           place);
+  }
+  registry()[name] = Entry{std::move(reader), std::move(place)};
 }
 
 void appendJsonString(std::string& out, const std::string& text) {
@@ -49,18 +65,23 @@ void appendJsonString(std::string& out, const std::string& text) {
 
 }  // namespace
 
-void inspectNumber(const std::string& name, std::function<long long()> read) { registry()[name] = std::move(read); }
-
-void inspectNumber(const std::string& name, const int16_t* variable) {
-  inspectNumber(name, [variable] { return *variable; });
+void inspectNumber(const std::string& name, std::function<long long()> read, const char* file, int line) {
+  enter(name, std::move(read), file, line);
 }
 
-void inspectText(const std::string& name, std::function<std::string()> read) { registry()[name] = std::move(read); }
+void inspectNumber(const std::string& name, const int16_t* variable, const char* file, int line) {
+  enter(name, std::function<long long()>([variable] { return *variable; }), file, line);
+}
+
+void inspectText(const std::string& name, std::function<std::string()> read, const char* file, int line) {
+  enter(name, std::move(read), file, line);
+}
 
 std::vector<std::pair<std::string, std::string>> inspectValues() {
   std::vector<std::pair<std::string, std::string>> values;
   values.reserve(registry().size());
-  for (const auto& [name, reader] : registry()) {
+  for (const auto& [name, entry] : registry()) {
+    const Reader& reader = entry.reader;
     std::string value;
     if (const auto* number = std::get_if<std::function<long long()>>(&reader)) {
       value = std::to_string((*number)());

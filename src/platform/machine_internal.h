@@ -1,6 +1,7 @@
 #pragma once
 // How the parts of the PC reach each other. Not for the program: it sees
 // only the ports, vectors, BIOS and DOS.
+#include <cstddef>
 #include <cstdint>
 
 namespace pc {
@@ -54,6 +55,13 @@ void speakerSetGate(bool on);
 // Moves the audio on to `time` without sounding it (after a long stall).
 void skipAudioUntil(uint64_t time);
 
+// speech.cpp: what the speech device sounds, at the same stage as the FM card.
+bool speechSounding();  // a word or the breath after it
+// Adds the next `count` samples of speech into `out`; gives how many of
+// them, from the first, the device was saying a word or taking a breath.
+std::size_t addSpeech(int32_t* out, std::size_t count);
+void passSpeech(std::size_t count);
+
 // keyboard_controller.cpp: scan codes waiting to be sent, and port 60h.
 bool keyboardBytePending();
 void keyboardSendNextByte();  // latches it in port 60h
@@ -62,6 +70,7 @@ void resetKeyboardController();
 
 // game_port.cpp: port 201h.
 uint8_t gamePortRead();
+uint16_t gamePortReadsWhileSet(uint8_t mask, uint16_t limit);  // readsWhileSet in one step
 void gamePortWrite();
 void gamePortEndPulses();  // time passes at a wait: every one-shot has ended
 void resetGamePort();

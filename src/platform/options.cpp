@@ -77,10 +77,16 @@ class OptionReader {
       flag(host.noAspect);
     } else if (word == "--no-music") {
       flag(host.noMusic);
+    } else if (word == "--speak") {
+      flag(host.speak);
     } else if (word == "--audio-report") {
       flag(host.audioReport);
     } else if (word == "--help") {
       flag(line_.help);
+    } else if (word == "--version") {
+      flag(line_.version);
+    } else if (word == "--pause-unfocused") {
+      flag(host.pauseUnfocused);
     } else if (word == "--data") {
       if (needValue("a directory")) host.dataDir = value;
     } else if (word == "--script") {
@@ -165,17 +171,24 @@ std::string commandLineHelp() {
          "  --fullscreen       start full screen\n"
          "  --no-aspect        square pixels instead of the monitor's 4:3 picture\n"
          "  --no-music         as if the PC had no FM card\n"
+         "  --speak            say each word aloud when it is revealed, matched and listed (W)\n"
          "  --audio-report     at the end, say how often the sound device ran short or overflowed\n"
          "  --play-demo FILE   play a demo file as the menu's demo plays one (Hard, full slime), then end\n"
          "  --time-demo FILE   the same as fast as the machine allows; prints the frames a second\n"
          "  --record-demo FILE play a level on Hard yourself, written down as a demo file (Q ends it)\n"
          "  --demo-level N     the demo's level, 0-19 (default: from the name, lq3.d6 is level 6)\n"
-         "  --help             this text\n"
+         "  --pause-unfocused  hold the game (its clock and music) while its window is not focused\n"
+         "  --help             this text; --version: the version\n"
+         "The window takes two keys for itself: Alt+Enter toggles full screen, and F12 saves\n"
+         "the picture as two PNG files (320x200 and the window's size) in your pictures folder.\n"
          "Script lines, one command a line; TICK counts 1/96 s of virtual time since power-on,\n"
          "and the lines come in tick order:\n"
          "  at TICK press KEY        at TICK release KEY      at TICK tap KEY (released a tick later)\n"
          "  at TICK type TEXT        (a tap per character, 2 ticks apart)\n"
          "  at TICK shot FILE.png    at TICK dump FILE.json   at TICK close\n"
+         "  at TICK pad X Y [1] [2]  the gamepad plugged in, its stick at X, Y (-1 to 1: right and\n"
+         "                           towards the user are 1), the buttons named held\n"
+         "  at TICK pad off          the gamepad unplugged (a run starts without one)\n"
          "KEY is a key name such as Right, Space, Left Ctrl, Q, F1, Return, Escape, Keypad +.\n"
          "Blank lines and lines starting with # are ignored; file names are relative to the\n"
          "current directory.\n";

@@ -22,6 +22,10 @@ struct HostOptions {
   bool noAspect = false;     // --no-aspect
   bool noMusic = false;      // --no-music
   bool audioReport = false;  // --audio-report
+  bool speak = false;        // --speak: the PC has a speech device
+  // Desktop: the game holds while its window is not the focused one.
+  bool pauseUnfocused = false;  // --pause-unfocused
+  std::string programName;      // "lq3" or "lq2": names the screenshots
 };
 
 // A demo from the command line instead of the game (the shell plays it).
@@ -35,6 +39,7 @@ struct CommandLine {
   DemoOptions demo;
   std::vector<std::string> dosArguments;  // argv[0] first, then the DOS-style words
   bool help = false;                      // --help: print commandLineHelp(), exit code 0
+  bool version = false;                   // --version: print the version, exit code 0
   std::string error;                      // non-empty: print it, exit code 2
 };
 

@@ -128,7 +128,7 @@ void resetPit() {
 }
 
 void inspectPit() {
-  inspectNumber("timerDivisor", [] { return pitDivisor(0); });
+  inspectNumber("pitTimerDivisor", [] { return pitDivisor(0); });
   inspectNumber("speakerDivisor", [] { return pitDivisor(2); });
 }
 

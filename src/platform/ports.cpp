@@ -55,6 +55,16 @@ void outp(uint16_t port, uint8_t value) {
   }
 }
 
+uint16_t readsWhileSet(uint16_t port, uint8_t mask, uint16_t limit) {
+  if (port == 0x201) return gamePortReadsWhileSet(mask, limit);
+  uint16_t reads = 0;
+  while (reads < limit) {
+    ++reads;
+    if ((inp(port) & mask) == 0) break;
+  }
+  return reads;
+}
+
 void resetSystemPort() { systemPort = 0; }
 
 }  // namespace pc

@@ -11,6 +11,13 @@ namespace pc {
 uint8_t inp(uint16_t port);
 void outp(uint16_t port, uint8_t value);
 
+// A counting loop over a port: reads `port` until a read shows none of the
+// bits of `mask`, at most `limit` reads, and gives the number of reads made,
+// the one that found the bits clear included. The port sees every one of
+// them, as if inp() had been called that often; the game port answers the
+// whole loop at once, so timing a pulse that never ends costs no real time.
+uint16_t readsWhileSet(uint16_t port, uint8_t mask, uint16_t limit);
+
 // cli / sti. Interrupts are only delivered at wait points, so these only
 // keep a wait inside a critical section from delivering anything.
 void disableInterrupts();

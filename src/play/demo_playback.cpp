@@ -1,7 +1,13 @@
 #include "play/demo_playback.h"
 
+#include <string>
+
+#include "kits/graphics/graphics.h"
+#include "platform/dos.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
+#include "records/episode.h"
+#include "records/pages.h"
 #include "records/play_state.h"
 #include "records/resident.h"
 
@@ -18,6 +24,23 @@ uint8_t bitsOfKeys() {
 }  // namespace
 
 uint8_t* demoInput() { return residentMemory.demoInput.get(); }
+
+void markDemoEnd(uint8_t* input, int length) {
+  if (length < 0) length = 0;  // a failed read plays nothing
+  if (length < kDemoInputSize) input[length] = kDemoEnd;
+}
+
+bool readDemoRecording(int level) {
+  uint8_t* input = demoInput();
+  if (!input) return false;
+  const std::string name = std::string(episode().prefix) + ".d" + std::to_string(level);
+  const int handle = pc::dosOpen(name.c_str(), pc::FileMode::read);
+  if (handle < 0) return false;
+  const int length = pc::dosRead(handle, input, kDemoInputSize);
+  pc::dosClose(handle);
+  markDemoEnd(input, length);
+  return true;
+}
 
 bool playDemoFrame() {
   uint8_t* input = demoInput();
@@ -45,3 +68,4 @@ bool playDemoFrame() {
 int demoFramesRecorded() { return framesRecorded; }
 
 void resetDemoPlayback() { framesRecorded = 0; }
+void showDemoLabel() { gfx::copyRect(0, 192, 120, 199, page::kMenuPicture, 96, 192, page::kStaticSheet); }

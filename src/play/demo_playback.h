@@ -8,6 +8,15 @@ constexpr uint8_t kDemoEnd = 0x20;
 // The recording runDemo read, kDemoInputSize bytes.
 uint8_t* demoInput();
 
+// Reads the episode's recording of `level` (lq3.d2 for level 2) into
+// demoInput, its end marked after the bytes it holds so that nothing of an
+// earlier, longer recording plays on. False, with nothing changed, when the
+// file cannot be opened.
+bool readDemoRecording(int level);
+// Marks the end of a recording of `length` bytes in a buffer of
+// kDemoInputSize; a full buffer ends by its size.
+void markDemoEnd(uint8_t* input, int length);
+
 // The movement and slime flags from byte demoFrame. Gives false when the
 // demo is over: a key was pressed, the byte ends the recording, or the
 // recording's buffer has no byte left. While demoRecording is set the byte
@@ -18,3 +27,5 @@ bool playDemoFrame();
 // Bytes written since the recording's level started.
 int demoFramesRecorded();
 void resetDemoPlayback();
+// The demo label of the menu picture on the status line of page 5.
+void showDemoLabel();

@@ -34,7 +34,8 @@ void enterExitIfOpen() {
 
 }  // namespace
 
-// A demo replays as recorded only from the same seed and a fresh load.
+// A demo replays as recorded only from the same seed and a fresh load. The
+// level start blanks the status line, so a demo's label goes back on it.
 void startRequestedLevel() {
   if (demoMode) {
     seedRandom(kDemoSeed);
@@ -43,7 +44,10 @@ void startRequestedLevel() {
   }
   startLevel();
   heroFacing = 0;
-  if (demoMode) seedRandom(kDemoSeed);
+  if (demoMode) {
+    seedRandom(kDemoSeed);
+    showDemoLabel();
+  }
 }
 
 bool playFrame() {

@@ -17,4 +17,3 @@ bool playFrame();
 void gameLoop();
 
 void resetGameLoop();
-void inspectGameLoop();

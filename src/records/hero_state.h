@@ -32,3 +32,4 @@ struct FacingFrames {
 inline constexpr std::array<FacingFrames, 2> facingFrames = {{{9, 10, 9, 25}, {19, 20, 19, 24}}};
 
 void resetHeroState();
+void inspectHeroState();

@@ -1,5 +1,7 @@
 #include "records/level_state.h"
 
+#include "platform/inspect.h"
+
 int16_t levelIndex = 0;
 int16_t loadedLevel = -1;
 int16_t firstLoad = 1;
@@ -24,4 +26,33 @@ void resetLevelState() {
   exitColumn = exitRow = entryColumn = entryRow = 0;
   scrollX = scrollY = heroX = heroY = 0;
   startScrollX = startScrollY = startHeroX = startHeroY = 0;
+}
+
+void inspectLevelState() {
+  struct Field {
+    const char* name;
+    const int16_t* value;
+  };
+  for (const Field& field : {Field{"levelIndex", &levelIndex},
+                             {"loadedLevel", &loadedLevel},
+                             {"firstLoad", &firstLoad},
+                             {"musicGroup", &musicGroup},
+                             {"levelWidth", &levelWidth},
+                             {"levelHeight", &levelHeight},
+                             {"backgroundColour", &backgroundColour},
+                             {"backPicture", &backPicture},
+                             {"dropPicture", &dropPicture},
+                             {"exitColumn", &exitColumn},
+                             {"exitRow", &exitRow},
+                             {"entryColumn", &entryColumn},
+                             {"entryRow", &entryRow},
+                             {"scrollX", &scrollX},
+                             {"scrollY", &scrollY},
+                             {"heroX", &heroX},
+                             {"heroY", &heroY},
+                             {"startScrollX", &startScrollX},
+                             {"startScrollY", &startScrollY},
+                             {"startHeroX", &startHeroX},
+                             {"startHeroY", &startHeroY}})
+    pc::inspectNumber(field.name, field.value);
 }

@@ -21,3 +21,4 @@ extern int16_t heroX, heroY;      // screen pixels: the hero's left edge and fee
 extern int16_t startScrollX, startScrollY, startHeroX, startHeroY;
 
 void resetLevelState();
+void inspectLevelState();

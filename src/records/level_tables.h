@@ -66,3 +66,4 @@ extern std::array<FrameAnchor, kFrameCount> FrameAnchors;
 
 // Program start: empty tables, the move timers 0 to 9.
 void resetLevelTables();
+void inspectLevelTables();

@@ -7,3 +7,4 @@ extern int16_t exitState;          // 0 closed, 1 open, 2 the hero stands in it
 extern int16_t demoFrame;          // the demo's byte for this frame; 0 when its level starts
 
 void resetPlayState();
+void inspectPlayState();

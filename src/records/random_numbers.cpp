@@ -1,5 +1,7 @@
 #include "records/random_numbers.h"
 
+#include "platform/inspect.h"
+
 namespace {
 uint32_t state = 0;
 }
@@ -14,3 +16,10 @@ int randomValue() {
 // The remainder keeps the value's sign, so a negative n still gives 0..|n|-1
 // and, like any other n, takes a value from the generator.
 int random(int n) { return n != 0 ? randomValue() % n : 0; }
+
+void resetRandomNumbers() { state = 0; }
+
+// A replay that parts from its recording shows here first.
+void inspectRandomNumbers() {
+  pc::inspectNumber("randomState", [] { return static_cast<long long>(state); });
+}

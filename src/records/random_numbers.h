@@ -8,3 +8,7 @@ void seedRandom(uint32_t seed);
 int randomValue();
 // 0..|n|-1; 0 for n = 0.
 int random(int n);
+
+// Unseeded, as at program start.
+void resetRandomNumbers();
+void inspectRandomNumbers();

@@ -35,5 +35,10 @@ void inspectRenderState() {
   pc::inspectNumber("entryTimer", &entryTimer);
   pc::inspectNumber("heroVisible", &heroVisible);
   pc::inspectNumber("pouring", &pouring);
+  pc::inspectNumbers("statusIconTimer", statusIconTimer);
+  pc::inspectNumbers("statusIconFrame", statusIconFrame);
+  pc::inspectNumber("animateStatusIcons", &animateStatusIcons);
+  pc::inspectNumber("MissMark.column", &MissMark.column);
+  pc::inspectNumber("MissMark.row", &MissMark.row);
   pc::inspectNumber("MissMark.framesLeft", &MissMark.framesLeft);
 }

@@ -1,6 +1,9 @@
 #include "records/resident.h"
 
 #include <new>
+#include <string>
+
+#include "platform/inspect.h"
 
 gfx::LibraryHandle pictureLibrary;
 gfx::LibraryHandle mainLibrary;
@@ -20,4 +23,14 @@ void resetResident() {
   gamePalette = {};
   residentMemory = ResidentMemory{};
   residentBuffers = ResidentBuffers{};
+}
+
+// The libraries and buffers are pictures and memory, too big for the dump;
+// the palette is the game's colours.
+void inspectResident() {
+  pc::inspectText("gamePalette", [] {
+    std::string text;
+    for (uint8_t value : gamePalette) text += (text.empty() ? "" : " ") + std::to_string(value);
+    return text;
+  });
 }

@@ -46,3 +46,4 @@ struct ResidentBuffers {
 extern ResidentBuffers residentBuffers;
 
 void resetResident();
+void inspectResident();

@@ -1,5 +1,6 @@
 #include "records/sprites.h"
 
+#include "platform/inspect.h"
 #include "records/pages.h"
 
 bool startUpDone = false;
@@ -50,6 +51,10 @@ std::array<SpriteCut, 12> largeSprites = startLarge();
 std::array<SpriteCut, 9> tallSprites = startTall();
 std::array<SpriteCut, 3> smallSprites = startSmall();
 std::array<SpriteCut, 16> tileSprites = startTiles();
+
+void inspectSprites() {
+  pc::inspectNumber("startUpDone", [] { return startUpDone ? 1 : 0; });
+}
 
 void resetSprites() {
   startUpDone = false;

@@ -27,3 +27,4 @@ extern std::array<SpriteCut, 3> smallSprites;
 extern std::array<SpriteCut, 16> tileSprites;
 
 void resetSprites();
+void inspectSprites();

@@ -8,9 +8,6 @@
 #include "platform/dos.h"
 #include "platform/inspect.h"
 
-char saveDir[kSaveDirMax + 1] = "";
-int16_t debugMode = 0;
-int16_t forceEga = 0;
 uint8_t startTextAttribute = 0x07;
 
 namespace {
@@ -61,15 +58,8 @@ bool checkSaveDirectory(std::string& error) {
   return false;
 }
 
-void resetCommandLine() {
-  saveDir[0] = '\0';
-  debugMode = 0;
-  forceEga = 0;
-  startTextAttribute = 0x07;
-}
+void resetCommandLine() { startTextAttribute = 0x07; }
 
 void inspectCommandLine() {
-  pc::inspectText("saveDir", [] { return std::string(saveDir); });
-  pc::inspectNumber("debugMode", [] { return debugMode; });
-  pc::inspectNumber("forceEga", [] { return forceEga; });
+  pc::inspectNumber("startTextAttribute", [] { return startTextAttribute; });
 }

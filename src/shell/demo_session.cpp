@@ -7,29 +7,23 @@
 #include <fstream>
 
 #include "kits/graphics/graphics.h"
-#include "levels/difficulty.h"
-#include "levels/score.h"
 #include "menus/hero_figure.h"
+#include "platform/inspect.h"
 #include "play/demo_playback.h"
-#include "play/game_loop.h"
-#include "records/action_flags.h"
+#include "play/demo_run.h"
 #include "records/demo_mode.h"
 #include "records/game_settings.h"
-#include "records/level_state.h"
-#include "records/pages.h"
 #include "records/play_state.h"
 #include "records/render_state.h"
 #include "records/resident.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
-#include "world/slime.h"
 
 DemoSession demoSession;
 
 namespace {
 
-constexpr int16_t kHard = 2;
 constexpr int16_t kStoryOver = 8;  // past the closing picture: the story steps do nothing
 constexpr int kLevels = 20;
 
@@ -37,11 +31,12 @@ constexpr int kLevels = 20;
 // the recording, so a short or empty file stops where it stops.
 bool readDemoFile(const std::string& file) {
   uint8_t* input = demoInput();
-  std::fill(input, input + kDemoInputSize, kDemoEnd);
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   in.read(reinterpret_cast<char*>(input), kDemoInputSize);
-  return !in.bad();
+  if (in.bad()) return false;
+  markDemoEnd(input, static_cast<int>(in.gcount()));
+  return true;
 }
 
 // Through a temporary file renamed over the old one, so a failed write
@@ -67,22 +62,15 @@ void stopWith(const std::string& text) {
   shutDown();
 }
 
-// As the menu's demo plays a level: on Hard with a full slime supply, the
-// demo label on the status line.
-void playDemoLevel(int level) {
-  gfx::copyRect(0, 192, 120, 199, page::kMenuPicture, 96, 192, page::kStaticSheet);
-  levelStartRequest = 1;
-  GameSettings.difficulty = kHard;
-  applyDifficulty();
-  levelIndex = static_cast<int16_t>(level);
-  demoMode = 1;
-  slimeUsed = 0;
-  gameLoop();
-  demoMode = demoRecording = 0;
-  resetActionFlags();
-}
-
 }  // namespace
+
+void resetDemoSession() { demoSession = DemoSession{}; }
+
+void inspectDemoSession() {
+  pc::inspectNumber("demoSession.kind", [] { return static_cast<long long>(demoSession.kind); });
+  pc::inspectText("demoSession.file", [] { return demoSession.file; });
+  pc::inspectNumber("demoSession.level", [] { return demoSession.level; });
+}
 
 int levelOfDemoName(const std::string& file) {
   const std::string name = std::filesystem::path(file).filename().string();
@@ -108,7 +96,8 @@ void runDemoSession() {
   if (session.kind == DemoSessionKind::record) {
     std::fill(demoInput(), demoInput() + kDemoInputSize, 0);
     demoRecording = 1;
-    playDemoLevel(level);
+    playRecordedDemo(static_cast<int16_t>(level));
+    demoRecording = 0;
     const int frames = demoFramesRecorded();
     if (!writeDemoFile(session.file, frames)) stopWith("Cannot write the demo file " + session.file);
     std::printf("%d frames of level %d written to %s\n", frames, level, session.file.c_str());
@@ -117,11 +106,10 @@ void runDemoSession() {
   if (!readDemoFile(session.file)) stopWith("Cannot read the demo file " + session.file);
   if (session.kind == DemoSessionKind::time) GameSettings.frameDelay = 0;
   const auto start = std::chrono::steady_clock::now();
-  playDemoLevel(level);
+  playRecordedDemo(static_cast<int16_t>(level));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (session.kind == DemoSessionKind::time)
     std::printf("%s: %d frames in %.3f s, %.0f frames a second\n", session.file.c_str(), demoFrame, seconds,
                 seconds > 0 ? demoFrame / seconds : 0.0);
-  score = 0;
   shutDown();
 }

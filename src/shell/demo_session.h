@@ -18,6 +18,9 @@ extern DemoSession demoSession;
 // The level a demo file's name gives ("lq3.d6" is level 6); -1 when it gives none.
 int levelOfDemoName(const std::string& file);
 
+void resetDemoSession();
+void inspectDemoSession();
+
 // Start-up without the player choice and the menu, the session, then the
 // normal way out.
 [[noreturn]] void runDemoSession();

@@ -10,3 +10,10 @@
 void resetProgram();
 // Registers the program's values in the inspectable state.
 void inspectProgram();
+
+// Everything back as a fresh process has it: the machine at power-on (on
+// the host installed, if any), both kits empty, every record of the program
+// and the random generator at their start values, and the state dump
+// holding exactly the machine's and the program's names. Every test
+// fixture starts from it.
+void resetEverything();

@@ -10,21 +10,23 @@
 
 namespace {
 
-// Without --data the episode's data is read from the build tree it was made
-// in, or, once installed, from the data folder beside the program's own;
+// Without --data the episode's data is read, once installed, from the data
+// folder beside the program's own, else from the build tree it was made in;
 // failing both, from the working directory.
 std::string defaultDataDirectory() {
   namespace fs = std::filesystem;
   std::error_code ignored;
-#ifdef LQ_DEFAULT_DATA_DIR
-  if (fs::is_directory(LQ_DEFAULT_DATA_DIR, ignored)) return LQ_DEFAULT_DATA_DIR;
-#endif
 #ifdef LQ_INSTALLED_DATA_DIR
+  // An installed copy first: one built on this machine must not read the
+  // build tree it came from.
   fs::path self = fs::read_symlink("/proc/self/exe", ignored);
   if (!ignored) {
     fs::path installed = self.parent_path() / LQ_INSTALLED_DATA_DIR;
     if (fs::is_directory(installed, ignored)) return installed.lexically_normal().string();
   }
+#endif
+#ifdef LQ_DEFAULT_DATA_DIR
+  if (fs::is_directory(LQ_DEFAULT_DATA_DIR, ignored)) return LQ_DEFAULT_DATA_DIR;
 #endif
   return "";
 }
@@ -37,11 +39,16 @@ int main(int argc, char** argv) {
     std::fputs(pc::commandLineHelp().c_str(), stdout);
     return 0;
   }
+  if (line.version) {
+    std::printf("%s %s\n", LQ_PROGRAM, LQ_VERSION);
+    return 0;
+  }
   if (!line.error.empty()) {
     std::fprintf(stderr, "%s\n%s", pc::printableText(line.error).c_str(), pc::commandLineHelp().c_str());
     return 2;
   }
   if (line.host.dataDir.empty()) line.host.dataDir = defaultDataDirectory();
+  line.host.programName = LQ_PROGRAM;
   // Messages name the directory in full, wherever the program was started.
   std::error_code ignored;
   line.host.dataDir = std::filesystem::absolute(line.host.dataDir, ignored).lexically_normal().string();

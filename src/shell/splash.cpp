@@ -5,21 +5,15 @@
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
-#include "platform/dos.h"
-#include "platform/inspect.h"
 #include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
 #include "records/pages.h"
 #include "records/resident.h"
+#include "records/story_clock.h"
 #include "shell/shutdown.h"
 
-int16_t storyState = 0;
-long stepClock = 0;
-
 namespace {
-
-constexpr long kSecondsPerDay = 24L * 3600;
 
 struct SplashPicture {
   long afterSeconds;  // fires when more than this many seconds have passed
@@ -36,16 +30,6 @@ constexpr SplashPicture kSplash[] = {{0, page::kDisplayA, 60, 30},
 bool keyPressed() { return ActionFlags.anyKey != 0; }
 
 }  // namespace
-
-long clockSeconds() {
-  pc::DosTime t = pc::dosTimeOfDay();
-  return t.hour * 3600L + t.minute * 60L + t.second;
-}
-
-long secondsSince(long since) {
-  long elapsed = clockSeconds() - since;
-  return elapsed < 0 ? elapsed + kSecondsPerDay : elapsed;
-}
 
 void splashStep(int16_t& state) {
   bool due = state < 5 && secondsSince(stepClock) > kSplash[state].afterSeconds;
@@ -95,13 +79,4 @@ void fadeInPicture(const char* fileName) {
   }
   gfx::clearPage(11, gfx::shownPage());
   gfx::setPalette(gamePalette);
-}
-
-void resetSplash() {
-  storyState = 0;
-  stepClock = 0;
-}
-
-void inspectSplash() {
-  pc::inspectNumber("storyState", [] { return storyState; });
 }

@@ -8,6 +8,7 @@
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
+#include "levels/spoken_words.h"
 #include "levels/title_card.h"
 #include "menus/high_scores.h"
 #include "menus/main_menu.h"
@@ -211,6 +212,7 @@ void loadResidentData() {
   ErrorText[0] = '\0';
   saveStartupVectors();
   installTimer(kGameTimerDivisor);
+  detectSpeech();
   installKeyboard();
   checkDataFiles();
   startFirstSong();

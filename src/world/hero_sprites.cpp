@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/inspect.h"
 #include "records/pages.h"
 #include "world/sprite_cut.h"
 
@@ -55,3 +56,5 @@ void resetHeroSprites() {
   heroFigure = 0;
   heroSprites = {};
 }
+
+void inspectHeroSprites() { pc::inspectNumber("heroFigure", &heroFigure); }

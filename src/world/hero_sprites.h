@@ -18,3 +18,4 @@ SpriteCut heroFrameSource(int figure, int frame);
 void cutHeroFrame(int frame);
 
 void resetHeroSprites();
+void inspectHeroSprites();

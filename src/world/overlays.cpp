@@ -2,6 +2,8 @@
 
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
+#include "levels/match_state.h"
+#include "levels/spoken_words.h"
 #include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/pages.h"
@@ -46,6 +48,7 @@ void helpOverlay() {
 void wordsOverlay() {
   silenceSpeaker();
   gfx::copyRect(192, 0, 319, 191, page::kHelpPicture, 192, 0, drawnPage);
+  speakWordList(wordActive != 0, activeWord);
   clearLatched(ActionFlags.words);
   waitForNextPress();
 }

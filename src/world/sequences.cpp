@@ -55,7 +55,3 @@ int16_t drawCourier(int16_t x, int16_t y, int16_t frame, int16_t withSign, int16
   gfx::showPage(drawnPage);
   return 0;
 }
-
-void inspectSequences() {
-  pc::inspectNumber("animateStatusIcons", [] { return animateStatusIcons; });
-}

@@ -21,6 +21,3 @@ int16_t drawCourier(int16_t x, int16_t y, int16_t frame, int16_t withSign = 0, i
 // Esc or Q (or in the demo any key): the status bar is emptied and 1 given.
 // The flags stay set for the game loop.
 int16_t sequenceAbort();
-
-// Its names in the inspectable state.
-void inspectSequences();

@@ -4,6 +4,7 @@
 
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
+#include "platform/inspect.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/hero_state.h"
@@ -114,3 +115,9 @@ void drawSlimeMeter() {
 }
 
 void resetSlime() { slimeUsed = slimeCooldown = slimeUsedThisLevel = 0; }
+
+void inspectSlime() {
+  pc::inspectNumber("slimeUsed", &slimeUsed);
+  pc::inspectNumber("slimeCooldown", &slimeCooldown);
+  pc::inspectNumber("slimeUsedThisLevel", &slimeUsedThisLevel);
+}

@@ -24,3 +24,4 @@ void fillSlime();         // the secret word and the refill key
 void drawSlimeMeter();
 
 void resetSlime();
+void inspectSlime();

@@ -4,6 +4,7 @@
 #include "devices/speaker.h"
 #include "kits/graphics/graphics.h"
 #include "kits/sound/sound_kit.h"
+#include "levels/spoken_words.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/render_state.h"
@@ -58,7 +59,10 @@ int chooseLine(int16_t remembered) {
 
 // The song calls are made only while there is music to stop or resume.
 void applySoundMode(int16_t mode) {
-  if (mode == 0) stopEffect();
+  if (mode == 0) {
+    stopEffect();
+    silenceSpokenWords();
+  }
   if (mode <= 1 && GameSettings.musicAvailable) stopSong();
   if (mode == 2 && GameSettings.musicAvailable) resumeSong();
 }

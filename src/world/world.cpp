@@ -1,18 +1,14 @@
 #include "world/world.h"
 
-#include "records/render_state.h"
-#include "world/actors.h"
 #include "world/hero_sprites.h"
-#include "world/sequences.h"
+#include "world/slime.h"
 
 void resetWorld() {
-  resetRenderState();
   resetHeroSprites();
-  resetActors();
+  resetSlime();
 }
 
 void inspectWorld() {
-  inspectRenderState();
-  inspectActors();
-  inspectSequences();
+  inspectHeroSprites();
+  inspectSlime();
 }

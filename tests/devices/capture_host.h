@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/ports.h"
+#include "shell/entry.h"
 
 class CaptureHost : public pc::Host {
  public:
@@ -62,7 +63,8 @@ class CaptureHost : public pc::Host {
   std::function<void(const pc::DisplayMemory&, uint64_t)> onWait;  // at every wait of the program
 };
 
-// Puts the machine back to power-on with this host installed.
+// Everything back to a fresh start (the machine at power-on, the kits and
+// the program's records) with this host installed.
 inline void powerOn(CaptureHost& host) {
   host.clock = 0;
   host.samples.clear();
@@ -70,5 +72,5 @@ inline void powerOn(CaptureHost& host) {
   host.presents = 0;
   host.closeAt = UINT64_MAX;
   pc::installHost(&host);
-  pc::resetMachine();
+  resetEverything();
 }

@@ -39,7 +39,6 @@ class KeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     powerOn(host);
-    resetProgram();
     installKeyboard();
   }
   void send(const std::vector<uint8_t>& bytes) {

@@ -31,7 +31,6 @@ class TimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     powerOn(host);
-    resetProgram();
     biosHandler = pc::getVector(pc::kTimerVector);
     installTimer(kGameTimerDivisor);
   }
@@ -153,8 +152,7 @@ TEST(Footstep, IsOneTickOfSeventyFourHertzInTheRecording) {
   std::unique_ptr<pc::Host> host = pc::makeHost(options, error);
   ASSERT_TRUE(host) << error;
   pc::installHost(host.get());
-  pc::resetMachine();
-  resetProgram();
+  resetEverything();
   installTimer(kGameTimerDivisor);
   waitTicks(2);
   for (int click = 0; click < 8; ++click) {

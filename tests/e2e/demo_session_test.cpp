@@ -90,11 +90,15 @@ TEST_F(DemoSession, ARecordedPlayReplaysToTheSameState) {
   ASSERT_EQ(fs::file_size(demo), played.size() + 1);  // a byte a frame and the end mark
   const std::vector<lqtest::TraceFrame> replayed = runDemo(dir, {"--play-demo", demo.string()});
   ASSERT_EQ(replayed.size(), played.size());
-  // The keys themselves are the recording's own; everything they did is the same.
-  std::map<std::string, std::string> left = played.back().values, right = replayed.back().values;
-  std::erase_if(left, [](const auto& value) { return value.first.rfind("ActionFlags.", 0) == 0; });
-  std::erase_if(right, [](const auto& value) { return value.first.rfind("ActionFlags.", 0) == 0; });
-  EXPECT_EQ(left, right);
+  // The keys and the session itself are the recording's own; everything
+  // the keys did is the same.
+  auto ownToTheSession = [](const std::string& name) {
+    return name.rfind("ActionFlags.", 0) == 0 || name.rfind("demoSession.", 0) == 0 || name == "demoRecording";
+  };
+  for (const auto& [name, value] : played.back().values) {
+    if (ownToTheSession(name)) continue;
+    EXPECT_EQ(replayed.back().values.at(name), value) << name;
+  }
   EXPECT_NE(played.back().values.at("heroCol"), played.front().values.at("heroCol"));
 }
 

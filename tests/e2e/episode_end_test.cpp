@@ -23,9 +23,10 @@ int jumpColumn(int frame) { return 11 + 10 * frame; }  // under frame k, ten cel
 
 // A new player, Ann, then the warp to level 20, as the user types it.
 std::string warpToLastLevel() {
-  return "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\nat 3470 release Escape\n"
-         "at 3785 press X\nat 3785 press K\nat 3789 tap 2\nat 3793 tap 0\nat 3797 tap Return\n"
-         "at 3801 release X\nat 3801 release K\nat 4185 dump DIR/dealt.json\n";
+  return "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\nat 3469 tap Return\nat 3478 "
+         "release Escape\n"
+         "at 3793 press X\nat 3793 press K\nat 3797 tap 2\nat 3801 tap 0\nat 3805 tap Return\n"
+         "at 3809 release X\nat 3809 release K\nat 4193 dump DIR/dealt.json\n";
 }
 
 // Walks under frame after frame and jumps: reveal, then its picture at
@@ -33,7 +34,7 @@ std::string warpToLastLevel() {
 // touched last) until the sixth match.
 std::string routeFor(int offset) {
   std::ostringstream script;
-  long tick = 4285;
+  long tick = 4293;
   int column = kStartColumn, lastMatched = -1, matches = 0;
   bool revealed[7] = {};
   auto jumpAt = [&](int target, const std::string& dump) {
@@ -88,7 +89,7 @@ TEST_P(EpisodeEnd, LevelTwentyIsPlayedToItsExitAndTheEpisodeStartsAgain) {
   const LastLevel& last = GetParam();
   lqtest::TempFolder scripts("episode_end_scripts");
   const std::map<std::string, std::filesystem::path> fixture = {{last.file, last.fixture}};
-  std::ofstream(scripts.path() / "warp.txt") << warpToLastLevel() << "at 4195 close\n";
+  std::ofstream(scripts.path() / "warp.txt") << warpToLastLevel() << "at 4203 close\n";
   const e2e::PlayedRun warped = e2e::play(last.episode, (scripts.path() / "warp.txt").string(), "warp20", fixture);
   ASSERT_EQ(warped.result.exitCode, 0) << warped.result.both();
   const e2e::Dump dealt = warped.dump("dealt");

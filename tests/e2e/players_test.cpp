@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 // The name entry is open by tick 3,400; a new player's figure choice and
 // the story follow it.
 const std::string kNewAnn =
-    "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\nat 3470 release Escape\n";
+    "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\nat 3469 tap Return\nat 3478 "
+    "release Escape\n";
 
 struct Episode {
   const char* name;
@@ -100,10 +101,11 @@ TEST_P(Players, ANewPlayerPlaysScoresAndComesBackToTheSameLevelAndScore) {
   EXPECT_STREQ(table[0].name.data(), "Ann");
   EXPECT_EQ(table[0].score, saved.score);
 
-  // Again with the same name, typed in another case: welcome back.
+  // Again with the same name, typed in another case: welcome back, the
+  // closing picture, then Return in the menu.
   ASSERT_EQ(s.run("at 3400 type ANN\nat 3420 tap Return\nat 3430 dump DIR/welcome.json\n"
-                  "at 3800 dump DIR/before.json\nat 3950 dump DIR/closing.json\nat 4800 dump DIR/playing.json\n"
-                  "at 4900 tap Q\nat 4910 tap Q\n"),
+                  "at 3800 dump DIR/before.json\nat 3950 dump DIR/closing.json\nat 3960 tap Return\n"
+                  "at 4800 dump DIR/playing.json\nat 4900 tap Q\nat 4910 tap Q\n"),
             0);
   EXPECT_EQ(s.dump("welcome").number("storyState"), 10);  // only the closing picture to come
   EXPECT_EQ(s.dump("welcome").number("score"), saved.score);
@@ -128,25 +130,27 @@ TEST_P(Players, ANewPlayerPlaysScoresAndComesBackToTheSameLevelAndScore) {
 TEST_P(Players, TheStoryPicturesComeInOrderAndEscCutsThemShort) {
   Session s(GetParam());
   std::string script = "at 3400 type bo\nat 3420 tap Return\nat 3440 tap Return\n";
-  // Each key shows the next picture; after the fifth one more key starts
-  // the play.
+  // Each key shows the next picture; after the fifth one more key opens the
+  // menu, where Return starts the play.
   for (int step = 0; step < 5; ++step) {
     const int at = 3500 + 100 * step;
     script += "at " + std::to_string(at) + " tap Space\n";
     script += "at " + std::to_string(at + 50) + " dump DIR/story" + std::to_string(step) + ".json\n";
   }
-  script += "at 4100 dump DIR/waiting.json\nat 4200 tap Space\nat 4600 dump DIR/after.json\nat 4700 close\n";
+  script +=
+      "at 4100 dump DIR/waiting.json\nat 4200 tap Space\nat 4220 tap Return\nat 4600 dump DIR/after.json\nat 4700 "
+      "close\n";
   ASSERT_EQ(s.run(script), 0);
   for (int step = 0; step < 5; ++step) EXPECT_EQ(s.dump("story" + std::to_string(step)).number("storyState"), step + 1);
   EXPECT_EQ(s.dump("waiting").number("firstLoad"), 1);  // the level waits behind the last picture
   EXPECT_EQ(s.dump("after").number("storyState"), 5);
   EXPECT_EQ(s.dump("after").number("firstLoad"), 0);
 
-  ASSERT_EQ(s.run("at 3400 type cy\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\n"
-                  "at 3470 release Escape\nat 3500 dump DIR/cut.json\nat 4000 dump DIR/played.json\nat 4100 close\n"),
+  ASSERT_EQ(s.run("at 3400 type cy\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\nat 3469 tap Return\n"
+                  "at 3478 release Escape\nat 3508 dump DIR/cut.json\nat 4008 dump DIR/played.json\nat 4108 close\n"),
             0);
   EXPECT_EQ(s.dump("cut").number("storyState"), 7);
-  EXPECT_EQ(s.dump("played").number("firstLoad"), 0);  // no key was waited for
+  EXPECT_EQ(s.dump("played").number("firstLoad"), 0);  // no key after the story: the menu's Return began the play
 }
 
 TEST_P(Players, QAloneQuitsAndIsNoName) {
@@ -161,7 +165,7 @@ TEST_P(Players, QAloneQuitsAndIsNoName) {
     Session s(GetParam());
     ASSERT_EQ(s.run("at 3400 type " + std::string(c.typed) +
                     "\nat 3420 tap Return\nat 3430 dump DIR/asked.json\nat 3440 tap Return\n"
-                    "at 3460 press Escape\nat 3470 release Escape\nat 4000 close\n"),
+                    "at 3460 press Escape\nat 3469 tap Return\nat 3478 release Escape\nat 4008 close\n"),
               0);
     EXPECT_EQ(s.dump("asked").present(), !c.quits);
     if (c.file != nullptr) {
@@ -192,7 +196,7 @@ TEST_P(Players, APlayerFromTheOtherEpisodeKeepsTheFigureAndStartsAtLevelOne) {
       .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(n));
 
   ASSERT_EQ(s.run("at 3400 type ann\nat 3420 tap Return\nat 3430 dump DIR/welcome.json\n"
-                  "at 4400 dump DIR/playing.json\nat 4500 close\n"),
+                  "at 4300 tap Return\nat 4400 dump DIR/playing.json\nat 4500 close\n"),
             0);
   EXPECT_EQ(s.dump("welcome").number("storyState"), 10);
   const lqtest::Dump playing = s.dump("playing");
@@ -208,9 +212,81 @@ TEST_P(Players, APlayerFromTheOtherEpisodeKeepsTheFigureAndStartsAtLevelOne) {
   EXPECT_EQ(own.keys, other.keys);
 }
 
+// A returning player on level 1 with the joystick switched on in the file:
+// the stick is calibrated as the file is read, wherever the pad is then.
+void writeJoystickPlayer(const Session& s, int16_t joystickOn) {
+  PlayerRecord r;
+  r.heroFigure = 1;
+  r.joystickOn = joystickOn;
+  uint8_t bytes[kPlayerRecordMax];
+  const std::size_t n = writePlayerRecord(r, bytes);
+  std::ofstream(s.file("Ann" + s.suffix()), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(n));
+}
+
+// Welcome back at tick 3,420, the closing picture, Return in the menu; play
+// has begun by 4,800.
+const std::string kReturningAnn =
+    "at 3400 type ann\nat 3420 tap Return\nat 4100 tap Return\nat 4800 dump DIR/before.json\n";
+
+TEST(JoystickPlayer, ThePadSteersZibbyOnceThePlayersFileSwitchesTheJoystickOn) {
+  Session s(kEpisodes[0]);
+  writeJoystickPlayer(s, 1);
+  ASSERT_EQ(s.run("at 1 pad 0 0\n" + kReturningAnn +
+                  "at 4801 pad 1 0\nat 4900 dump DIR/right.json\n"
+                  "at 4901 pad 0 0 1\nat 4910 dump DIR/jump.json\n"
+                  "at 4910 pad 0 0\nat 5300 dump DIR/rest.json\n"
+                  "at 5301 pad off\nat 5400 dump DIR/unplugged.json\nat 5401 close\n"),
+            0)
+      << s.last.both();
+  const lqtest::Dump before = s.dump("before"), right = s.dump("right"), jump = s.dump("jump");
+  const lqtest::Dump rest = s.dump("rest"), unplugged = s.dump("unplugged");
+  EXPECT_EQ(before.number("joystickOn"), 1);
+  EXPECT_EQ(before.number("joystickCentreX"), 401);  // the pad at rest as the file was read
+  EXPECT_EQ(before.number("joystickCentreY"), 401);
+  EXPECT_EQ(before.number("ActionFlags.right"), 0);
+  // A cell every 8 ticks for 99 ticks.
+  EXPECT_EQ(right.number("ActionFlags.right"), 2);
+  EXPECT_GE(right.number("heroCol"), before.number("heroCol") + 10);
+  EXPECT_EQ(jump.number("ActionFlags.up"), 2);
+  EXPECT_LT(jump.number("heroRow"), before.number("heroRow"));
+  EXPECT_EQ(rest.number("heroRow"), before.number("heroRow"));
+  EXPECT_EQ(rest.number("heroCol"), right.number("heroCol"));
+  // A stick that is not there reads as one pushed hard left of its centre.
+  EXPECT_EQ(unplugged.number("ActionFlags.left"), 2);
+  EXPECT_LT(unplugged.number("heroCol"), rest.number("heroCol"));
+}
+
+TEST(JoystickPlayer, WithoutTheJoystickOrWithoutAStickThePadDoesNothing) {
+  struct Case {
+    const char* name;
+    int16_t joystickOn;
+    std::string atStart, inPlay;  // the script's pad lines
+    long centre;                  // measured as the file was read, or never
+  };
+  const Case cases[] = {
+      {"the joystick switched off", 0, "at 1 pad 0 0\n", "at 4801 pad 1 0 1 2\n", 0},
+      {"no stick when the file was read", 1, "", "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s(kEpisodes[0]);
+    writeJoystickPlayer(s, c.joystickOn);
+    ASSERT_EQ(s.run(c.atStart + kReturningAnn + c.inPlay + "at 4900 dump DIR/after.json\nat 4901 close\n"), 0)
+        << s.last.both();
+    const lqtest::Dump before = s.dump("before"), after = s.dump("after");
+    EXPECT_EQ(after.number("joystickOn"), c.joystickOn);
+    EXPECT_EQ(after.number("joystickCentreX"), c.centre);
+    EXPECT_EQ(after.number("heroCol"), before.number("heroCol"));
+    EXPECT_EQ(after.number("heroRow"), before.number("heroRow"));
+    for (const char* field : {"up", "down", "left", "right", "slime"})
+      EXPECT_EQ(after.number(std::string("ActionFlags.") + field), 0) << field;
+  }
+}
+
 // Runs the program and ends it with `signal` once its play has begun.
 int endBySignal(Session& s, int signal) {
-  std::ofstream(s.work / "script.txt") << std::regex_replace(kNewAnn + "at 3800 dump DIR/playing.json\n",
+  std::ofstream(s.work / "script.txt") << std::regex_replace(kNewAnn + "at 3808 dump DIR/playing.json\n",
                                                              std::regex("\\bDIR\\b"), s.work.path().string());
   const std::string program = lqtest::builtProgram(s.episode.name).string();
   const std::string data = s.data.path().string(), script = s.work / "script.txt";
@@ -240,7 +316,7 @@ TEST_P(Players, EveryWayOfEndingSavesThePlayer) {
     EXPECT_TRUE(s.player("Ann", r));
   }
   Session s(GetParam());
-  ASSERT_EQ(s.run(kNewAnn + "at 4000 tap Q\nat 4010 tap Q\n"), 0);  // Q in play, Q at the prompt
+  ASSERT_EQ(s.run(kNewAnn + "at 4008 tap Q\nat 4018 tap Q\n"), 0);  // Q in play, Q at the prompt
   PlayerRecord r;
   EXPECT_TRUE(s.player("Ann", r));
 }
@@ -261,7 +337,7 @@ TEST_P(Players, AReadOnlyDataDirectoryKeepsTheFilesInTheUsersOwnDirectory) {
   lqtest::TempFolder home(std::string(GetParam().name) + "_home");
   fs::permissions(home.path(), fs::perms::all);
   fs::permissions(s.work.path(), fs::perms::all);
-  std::ofstream(s.work / "script.txt") << kNewAnn << "at 4000 tap Q\nat 4010 tap Q\n";
+  std::ofstream(s.work / "script.txt") << kNewAnn << "at 4008 tap Q\nat 4018 tap Q\n";
   makeReadOnly(s.data.path());
   const std::string command =
       "env XDG_DATA_HOME=" + home.path().string() + " " +

@@ -5,6 +5,7 @@
 #include "platform/host_factory.h"
 #include "platform/machine.h"
 #include "platform/options.h"
+#include "shell/entry.h"
 
 namespace kittest {
 
@@ -20,12 +21,11 @@ void KitTest::SetUpTestSuite() {
 }
 
 void KitTest::SetUp() {
-  pc::resetMachine();
-  gfx::resetGraphicsKit();
+  resetEverything();
   gfx::setDisplayMode(true);
 }
 
-void KitTest::TearDown() { gfx::resetGraphicsKit(); }
+void KitTest::TearDown() { resetEverything(); }
 
 void KitTest::fillPattern(int n) {
   for (int y = 0; y < pc::kScreenHeight; ++y)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kits/graphics/library_writer.h"
+#include "platform/joined_text.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(LibraryWriter, RefusesWhatTheFormatCannotHold) {
   EXPECT_NE(error.find("toolongname.lq"), std::string::npos) << error;
   EXPECT_FALSE(gfx::writeLibrary({{"font.lq", {1}}, {"FONT.LQ", {2}}}, bytes, error)) << "same name in another case";
   std::vector<gfx::LibraryMember> many(65536);
-  for (size_t i = 0; i < many.size(); ++i) many[i].name = "m" + std::to_string(i);
+  for (size_t i = 0; i < many.size(); ++i) many[i].name = pc::joinedText("m", std::to_string(i));
   EXPECT_FALSE(gfx::writeLibrary(many, bytes, error));
   many.pop_back();
   EXPECT_TRUE(gfx::writeLibrary(many, bytes, error)) << "65535 members fit the count";

@@ -10,19 +10,21 @@
 #include "kits/graphics/library_writer.h"
 #include "picture_files.h"
 #include "platform/dos.h"
+#include "platform/joined_text.h"
+#include "shell/entry.h"
 
 namespace {
 
 class LibraryLookup : public testing::Test {
  protected:
   void SetUp() override {
-    pc::resetDos();
+    resetEverything();
     dir_ = kittest::temporaryDirectory();
     pc::setDosCurrentDirectory(dir_);
   }
   void TearDown() override {
     gfx::closeLibrary(handle_);
-    pc::resetDos();
+    resetEverything();
   }
   // Members named as given, each holding its own index as data.
   std::vector<uint8_t> libraryOf(const std::vector<std::string>& names) {
@@ -36,7 +38,7 @@ class LibraryLookup : public testing::Test {
   }
   static std::vector<std::string> numbered(int count) {
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back("m" + std::to_string(i) + ".lq");
+    for (int i = 0; i < count; ++i) names.push_back(pc::joinedText("m", std::to_string(i), ".lq"));
     return names;
   }
   int open(const std::vector<uint8_t>& bytes, uint8_t* window = nullptr, int size = 0) {

@@ -51,7 +51,6 @@ class Pictures : public kittest::KitTest {
   }
   void TearDown() override {
     gfx::closeLibrary(library_);
-    pc::resetDos();
     KitTest::TearDown();
   }
   // The picture's pixels as colours, seen through its own palette.

@@ -15,7 +15,6 @@ class TypedKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
     powerOn(host);
-    resetProgram();
     installKeyboard();
   }
   // Each key pressed and released, in order.

@@ -4,13 +4,14 @@
 
 #include "platform/bios.h"
 #include "platform/machine.h"
+#include "shell/entry.h"
 
 namespace {
 
 class ConsoleTest : public ::testing::Test {
  protected:
-  void SetUp() override { pc::resetMachine(); }
-  void TearDown() override { pc::resetMachine(); }
+  void SetUp() override { resetEverything(); }
+  void TearDown() override { resetEverything(); }
   static void write(const std::string& text) {
     for (char c : text) pc::biosWriteCharacter(c);
   }

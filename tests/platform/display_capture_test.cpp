@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/font/character_rom.h"
 #include "platform/machine.h"
+#include "shell/entry.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ TEST(DisplayColour, EgaRegisterValuesAsTheMonitorShowsThem) {
 
 class CaptureTest : public ::testing::Test {
  protected:
-  void SetUp() override { pc::resetMachine(); }
-  void TearDown() override { pc::resetMachine(); }
+  void SetUp() override { resetEverything(); }
+  void TearDown() override { resetEverything(); }
 
   const uint8_t* pixel(int x, int y) const { return &shot->rgb[(y * shot->width + x) * 3]; }
   void expectPixel(int x, int y, pc::Rgb rgb) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "shell/entry.h"
 
 class DosDirectory : public ::testing::Test {
  protected:
@@ -17,7 +18,7 @@ class DosDirectory : public ::testing::Test {
     pc::setDosCurrentDirectory(root_);
   }
   void TearDown() override {
-    pc::resetDos();
+    resetEverything();
     pc::setDosCurrentDirectory(".");
     std::filesystem::remove_all(root_);
   }

@@ -8,6 +8,7 @@
 #include "platform/bios.h"
 #include "platform/display.h"
 #include "platform/machine.h"
+#include "shell/entry.h"
 #include "silent_host.h"
 
 namespace {
@@ -16,7 +17,7 @@ class DosProcess : public DosDirectory {
  protected:
   void SetUp() override {
     DosDirectory::SetUp();
-    pc::resetMachine();
+    resetEverything();
   }
   void TearDown() override {
     pc::setExitHook(nullptr);

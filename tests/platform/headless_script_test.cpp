@@ -23,6 +23,11 @@ TEST(HeadlessScript, BadLinesAreRefusedNamingTheLine) {
            Case{"at 40 close now", "script line 2: 'close' takes nothing after it: at 40 close now"},
            Case{"at 40 type Hi!",
                 "script line 2: cannot type '!' (letters, digits, space and unshifted marks only): at 40 type Hi!"},
+           Case{"at 40 pad", "script line 2: 'pad' needs X and Y from -1 to 1, or 'off': at 40 pad"},
+           Case{"at 40 pad 0.5", "script line 2: 'pad' needs X and Y from -1 to 1, or 'off': at 40 pad 0.5"},
+           Case{"at 40 pad 1.5 0", "script line 2: 'pad' needs X and Y from -1 to 1, or 'off': at 40 pad 1.5 0"},
+           Case{"at 40 pad 0 right", "script line 2: 'pad' needs X and Y from -1 to 1, or 'off': at 40 pad 0 right"},
+           Case{"at 40 pad 0 0 3", "script line 2: unknown pad button '3' (1 or 2): at 40 pad 0 0 3"},
            Case{"at 9 tap Q", "script line 2: tick 9 comes before tick 10 of line 1: at 9 tap Q"},
            // What the line quotes cannot drive the terminal, and its characters stay whole.
            Case{std::string("at 40 tap A\0B", 13), "script line 2: unknown key 'A\\x00B': at 40 tap A\\x00B"},
@@ -80,6 +85,29 @@ TEST(HeadlessScript, CommandsBecomeTimedEvents) {
     EXPECT_EQ(events[i].line, expected[i].line) << i;
   }
   EXPECT_EQ(pc::scriptTickTime(96), 1193182u);  // a script second is a PIT second
+}
+
+TEST(HeadlessScript, PadLinesPlugMoveAndUnplugTheGamepad) {
+  std::vector<pc::ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(pc::parseHostScript("at 5 pad 0 0\nat 6 pad -1 0.25 2\nat 7 pad 1 -1 1 2\nat 8 pad off\n", events, error))
+      << error;
+  struct Expected {
+    bool connected;
+    double x, y;
+    int buttons;
+  };
+  const std::vector<Expected> expected = {{true, 0, 0, 0}, {true, -1, 0.25, 2}, {true, 1, -1, 3}, {false, 0, 0, 0}};
+  ASSERT_EQ(events.size(), expected.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].kind, pc::ScriptEvent::Kind::pad);
+    EXPECT_EQ(events[i].tick, static_cast<int64_t>(5 + i));
+    EXPECT_EQ(events[i].pad.connected, expected[i].connected);
+    EXPECT_EQ(events[i].pad.x, expected[i].x);
+    EXPECT_EQ(events[i].pad.y, expected[i].y);
+    EXPECT_EQ(events[i].pad.buttons, expected[i].buttons);
+  }
 }
 
 // A trace names the tick a frame ran in: a tick's own start time, rounded

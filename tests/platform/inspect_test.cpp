@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/headless/state_trace.h"
 #include "platform/keys.h"
@@ -21,6 +23,31 @@ TEST(Inspect, DumpsEveryValueInNameOrderAsJson) {
   EXPECT_EQ(pc::inspectJson(), "{\n  \"errorText\": \"Say \\\"hi\\\"\\n\\u0001\",\n  \"frameClock\": 9\n}\n");
   pc::clearInspect();
   EXPECT_EQ(pc::inspectJson(), "{\n}\n");
+}
+
+// One line may register its name again (every reset does); a second place
+// claiming the name would silently hide one of the two values.
+TEST(Inspect, RefusesANameRegisteredFromTwoPlaces) {
+  pc::clearInspect();
+  int16_t first = 1;
+  int16_t second = 2;
+  for (int16_t* variable : {&first, &second}) pc::inspectNumber("timerDivisor", variable);
+  EXPECT_EQ(pc::inspectJson(), "{\n  \"timerDivisor\": 2\n}\n") << "the same line registers it again";
+  const std::string firstPlace = __FILE__ ":" + std::to_string(__LINE__ - 2);
+  for (const auto& secondPlace : {std::function<void()>([&] { pc::inspectNumber("timerDivisor", &first); }),
+                                  std::function<void()>([] { pc::inspectNumber("timerDivisor", [] { return 3; }); }),
+                                  std::function<void()>([] { pc::inspectText("timerDivisor", [] { return "x"; }); })}) {
+    try {
+      secondPlace();
+      ADD_FAILURE() << "a second place took the name";
+    } catch (const std::logic_error& refusal) {
+      const std::string message = refusal.what();
+      EXPECT_NE(message.find("\"timerDivisor\""), std::string::npos) << message;
+      EXPECT_NE(message.find(firstPlace), std::string::npos) << message;
+    }
+  }
+  EXPECT_EQ(pc::inspectJson(), "{\n  \"timerDivisor\": 2\n}\n") << "the refused reader is not kept";
+  pc::clearInspect();
 }
 
 // Every value in the first line, then what changed, in name order; a value

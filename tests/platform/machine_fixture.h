@@ -11,6 +11,7 @@
 #include "platform/machine_internal.h"
 #include "platform/ports.h"
 #include "platform/wait.h"
+#include "shell/entry.h"
 
 class RecordingHost : public pc::Host {
  public:
@@ -32,10 +33,10 @@ class MachineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::installHost(&host);
-    pc::resetMachine();
+    resetEverything();
   }
   void TearDown() override {
-    pc::resetMachine();
+    resetEverything();
     pc::installHost(nullptr);
   }
 

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "machine_fixture.h"
 
 namespace {
@@ -51,6 +53,60 @@ TEST_F(GamePortTest, ButtonsReadActiveLowAndNoStickNeverEndsItsPulse) {
     EXPECT_EQ(pc::inp(0x201) & 0x30, c.bits) << c.buttons << c.connected;
   }
   EXPECT_EQ(readAxis(0), 65535);
+}
+
+// The loop readsWhileSet stands for, one inp() at a time.
+int readsOneByOne(uint8_t mask, uint16_t limit) {
+  int reads = 0;
+  while (reads < limit) {
+    ++reads;
+    if ((pc::inp(0x201) & mask) == 0) break;
+  }
+  return reads;
+}
+
+TEST_F(GamePortTest, ACountingLoopAnsweredAtOnceMatchesItsReadsOneByOne) {
+  struct Case {
+    const char* name;
+    bool connected;
+    double x, y;
+    int buttons;
+    int readsBefore;  // after the write that fires the pulses
+    uint8_t mask;
+    uint16_t limit;
+  };
+  const std::vector<Case> cases = {
+      {"X at rest", true, 0, 0, 0, 0, 1, 65535},
+      {"Y full down", true, 0, 1, 0, 0, 2, 65535},
+      {"X half run out", true, 1, -1, 0, 300, 1, 65535},
+      {"Y while X is longer", true, 1, -1, 0, 0, 2, 65535},
+      {"both axes: the longer one counts", true, -1, 0.5, 0, 0, 3, 65535},
+      {"the pulse ended before the loop", true, -1, -1, 0, 100, 1, 65535},
+      {"cut short by the limit", true, 1, 1, 0, 0, 1, 100},
+      {"a limit of one read", true, 1, 1, 0, 0, 1, 1},
+      {"no read at all", true, 1, 1, 0, 0, 1, 0},
+      {"no stick: the pulse never ends", false, 0, 0, 0, 0, 1, 65535},
+      {"a button held ends the loop at once", true, 0, 0, 1, 0, 0x10, 65535},
+      {"a button up runs to the limit", true, 0, 0, 0, 0, 0x10, 500},
+      {"stick B is never there", true, 0, 0, 0, 0, 4, 700},
+      {"an empty mask", true, 0, 0, 0, 0, 0, 65535},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The count, then the reads each axis has left as the next loops see them.
+    std::vector<int> fast, slow;
+    for (bool atOnce : {true, false}) {
+      pc::resetMachine();
+      pc::setGamepad(c.x, c.y, c.buttons, c.connected);
+      pc::outp(0x201, 0);
+      for (int i = 0; i < c.readsBefore; ++i) pc::inp(0x201);
+      std::vector<int>& seen = atOnce ? fast : slow;
+      seen.push_back(atOnce ? pc::readsWhileSet(0x201, c.mask, c.limit) : readsOneByOne(c.mask, c.limit));
+      seen.push_back(readsOneByOne(2, 2000));
+      seen.push_back(readsOneByOne(1, 2000));
+    }
+    EXPECT_EQ(fast, slow);
+  }
 }
 
 TEST_F(GamePortTest, PulseHasEndedAfterAWait) {

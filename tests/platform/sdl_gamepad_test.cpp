@@ -4,6 +4,7 @@
 
 #include "platform/machine.h"
 #include "platform/ports.h"
+#include "shell/entry.h"
 
 namespace {
 
@@ -21,23 +22,26 @@ int xPulse() {
 class SdlGamepadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::resetMachine();
+    resetEverything();
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-    SDL_VirtualJoystickDesc description{};
-    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    description.naxes = SDL_CONTROLLER_AXIS_MAX;
-    description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    device_ = SDL_JoystickAttachVirtualEx(&description);
+    device_ = attachPad();
     ASSERT_GE(device_, 0) << SDL_GetError();
     deliverEvents();
     stick_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device_));
     ASSERT_NE(stick_, nullptr) << "the gamepad did not open the controller";
   }
+  static int attachPad() {
+    SDL_VirtualJoystickDesc description{};
+    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    description.naxes = SDL_CONTROLLER_AXIS_MAX;
+    description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    return SDL_JoystickAttachVirtualEx(&description);
+  }
   void TearDown() override {
     gamepad_.close();
     SDL_Quit();
-    pc::resetMachine();
+    resetEverything();
   }
   void deliverEvents() {
     SDL_GameControllerUpdate();
@@ -70,6 +74,24 @@ TEST_F(SdlGamepadTest, StandsForTheJoystickOnTheGamePort) {
   ASSERT_EQ(SDL_JoystickDetachVirtual(device_), 0);
   deliverEvents();
   EXPECT_EQ(pc::inp(kGamePort), 0xFF);  // unplugged: no stick at all
+}
+
+TEST_F(SdlGamepadTest, TheFirstPadStandsForTheStickAndASecondTakesOverWhenItGoes) {
+  const int second = attachPad();
+  ASSERT_GE(second, 0) << SDL_GetError();
+  SDL_Joystick* other = SDL_JoystickOpen(second);  // to move it; the game opens it as a controller
+  ASSERT_NE(other, nullptr) << SDL_GetError();
+  SDL_JoystickSetVirtualAxis(other, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  deliverEvents();
+  EXPECT_NEAR(xPulse(), 400, 2) << "the first pad plugged in still rules";
+
+  ASSERT_EQ(SDL_JoystickDetachVirtual(device_), 0);
+  deliverEvents();
+  SDL_JoystickSetVirtualAxis(other, SDL_CONTROLLER_AXIS_LEFTX, 32767);  // a fresh report
+  deliverEvents();
+  EXPECT_EQ(pc::inp(kGamePort) & 0x30, 0x30) << "still connected";
+  EXPECT_NEAR(xPulse(), 780, 2) << "the second pad's stick";
+  SDL_JoystickClose(other);
 }
 
 }  // namespace

@@ -25,28 +25,38 @@ TEST(SdlKeyboard, TurnsEventsIntoPcKeys) {
     const char* key;  // nullptr: the PC sees nothing
     bool pressed;
     bool toggle;
+    bool shot;
   };
   const Step steps[] = {
-      {keyEvent(true, SDL_SCANCODE_RIGHT), "Right", true, false},
-      {keyEvent(true, SDL_SCANCODE_RIGHT, KMOD_NONE, true), "Right", true, false},  // typematic repeat
-      {keyEvent(false, SDL_SCANCODE_RIGHT), "Right", false, false},
-      {keyEvent(true, SDL_SCANCODE_LALT, KMOD_LALT), "Left Alt", true, false},
-      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_LALT), nullptr, false, true},  // Alt+Enter: fullscreen
-      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_LALT, true), nullptr, false, false},
-      {keyEvent(false, SDL_SCANCODE_LALT), "Left Alt", false, false},
-      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_NONE, true), nullptr, false, false},  // still that Enter
-      {keyEvent(false, SDL_SCANCODE_RETURN), nullptr, false, false},
-      {keyEvent(true, SDL_SCANCODE_RETURN), "Return", true, false},  // a plain Enter again
-      {keyEvent(false, SDL_SCANCODE_RETURN), "Return", false, false},
-      {keyEvent(true, SDL_SCANCODE_KP_ENTER, KMOD_RALT), nullptr, false, true},
-      {keyEvent(false, SDL_SCANCODE_KP_ENTER), nullptr, false, false},
-      {keyEvent(true, SDL_SCANCODE_AUDIOMUTE), nullptr, false, false},  // no such key on the PC
+      {keyEvent(true, SDL_SCANCODE_RIGHT), "Right", true, false, false},
+      {keyEvent(true, SDL_SCANCODE_RIGHT, KMOD_NONE, true), "Right", true, false, false},  // typematic repeat
+      {keyEvent(false, SDL_SCANCODE_RIGHT), "Right", false, false, false},
+      {keyEvent(true, SDL_SCANCODE_LALT, KMOD_LALT), "Left Alt", true, false, false},
+      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_LALT), nullptr, false, true, false},  // Alt+Enter: fullscreen
+      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_LALT, true), nullptr, false, false, false},
+      {keyEvent(false, SDL_SCANCODE_LALT), "Left Alt", false, false, false},
+      {keyEvent(true, SDL_SCANCODE_RETURN, KMOD_NONE, true), nullptr, false, false, false},  // still that Enter
+      {keyEvent(false, SDL_SCANCODE_RETURN), nullptr, false, false, false},
+      {keyEvent(true, SDL_SCANCODE_RETURN), "Return", true, false, false},  // a plain Enter again
+      {keyEvent(false, SDL_SCANCODE_RETURN), "Return", false, false, false},
+      {keyEvent(true, SDL_SCANCODE_KP_ENTER, KMOD_RALT), nullptr, false, true, false},
+      {keyEvent(false, SDL_SCANCODE_KP_ENTER), nullptr, false, false, false},
+      {keyEvent(true, SDL_SCANCODE_AUDIOMUTE), nullptr, false, false, false},  // no such key on the PC
+      {keyEvent(true, SDL_SCANCODE_LCTRL, KMOD_LCTRL), "Left Ctrl", true, false, false},
+      {keyEvent(true, SDL_SCANCODE_F12, KMOD_LCTRL), nullptr, false, false, true},  // a screenshot, whatever is held
+      {keyEvent(true, SDL_SCANCODE_F12, KMOD_LCTRL, true), nullptr, false, false, false},  // one per press
+      {keyEvent(false, SDL_SCANCODE_F12, KMOD_LCTRL), nullptr, false, false, false},
+      {keyEvent(false, SDL_SCANCODE_LCTRL), "Left Ctrl", false, false, false},
+      {keyEvent(true, SDL_SCANCODE_F12), nullptr, false, false, true},
+      {keyEvent(false, SDL_SCANCODE_F12), nullptr, false, false, false},
+      {keyEvent(true, SDL_SCANCODE_F11), "F11", true, false, false},
   };
   pc::SdlKeyboard keyboard;
   int index = 0;
   for (const Step& step : steps) {
     const pc::KeyEffect effect = keyboard.translate(step.event);
     EXPECT_EQ(effect.toggleFullscreen, step.toggle) << "step " << index;
+    EXPECT_EQ(effect.takeScreenshot, step.shot) << "step " << index;
     if (step.key == nullptr) {
       EXPECT_EQ(effect.key, nullptr) << "step " << index;
     } else {

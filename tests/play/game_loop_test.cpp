@@ -11,11 +11,16 @@
 
 #include "devices/keyboard.h"
 #include "devices/timer.h"
+#include "kits/graphics/graphics.h"
 #include "level_fixture.h"
+#include "levels/difficulty.h"
 #include "levels/match_state.h"
+#include "levels/score.h"
 #include "levels/touch_frames.h"
 #include "levels/words.h"
+#include "platform/machine.h"
 #include "play/demo_playback.h"
+#include "play/demo_run.h"
 #include "play/hero_motion.h"
 #include "play/hot_keys.h"
 #include "play_levels.h"
@@ -24,6 +29,7 @@
 #include "records/game_settings.h"
 #include "records/hero_state.h"
 #include "records/level_state.h"
+#include "records/pages.h"
 #include "records/play_state.h"
 #include "records/random_numbers.h"
 #include "records/render_state.h"
@@ -197,6 +203,17 @@ TEST_F(DemoTest, TheRecordingMovesTheHeroUntilItsEndBit) {
   EXPECT_EQ(pictureShift, 2);
 }
 
+TEST_F(DemoTest, TheStickIsNotReadWhileADemoPlays) {
+  GameSettings.joystickOn = 1;
+  GameSettings.joystickCentreX = GameSettings.joystickCentreY = 401;  // a pad at rest
+  pc::setGamepad(-1, 1, 3, true);                                     // held hard left and down, both buttons
+  record({kDemoRight, kDemoRight, kDemoRight, kDemoRight | kDemoUp, kDemoEnd | kDemoLeft});
+  gameLoop();
+  EXPECT_EQ(heroCol, 4 + 4);
+  EXPECT_EQ(heroRow, 17);
+  for (uint16_t flag : {ActionFlags.left, ActionFlags.down, ActionFlags.up, ActionFlags.slime}) EXPECT_NE(flag, 2);
+}
+
 TEST_F(DemoTest, AKeyEndsItAtTheNextFrame) {
   record(std::vector<uint8_t>(100, kDemoRight));
   host.pressAt(exitSeconds() + 1.0, "Space");
@@ -227,6 +244,106 @@ TEST_F(DemoTest, ItReplaysTheSameEveryTime) {
     else
       EXPECT_EQ(seen, first);
   }
+}
+
+struct DemoEndCase {
+  int length;    // what the read gave
+  int markedAt;  // the byte that ends the recording, -1 for none
+};
+
+TEST(DemoRecording, ItsEndIsMarkedRightAfterTheBytesReadUnlessTheBufferIsFull) {
+  for (const DemoEndCase& c : {DemoEndCase{-1, 0}, DemoEndCase{0, 0}, DemoEndCase{5, 5},
+                               DemoEndCase{kDemoInputSize - 1, kDemoInputSize - 1}, DemoEndCase{kDemoInputSize, -1}}) {
+    std::vector<uint8_t> input(kDemoInputSize, kDemoRight);
+    markDemoEnd(input.data(), c.length);
+    for (int i = 0; i < kDemoInputSize; ++i)
+      ASSERT_EQ(input[i], i == c.markedAt ? kDemoEnd : kDemoRight) << "length " << c.length << ", byte " << i;
+  }
+}
+
+// runDemo on the demo file of level 0, the player's game being level 3 on Easy.
+class RunDemoTest : public DemoTest {
+ protected:
+  void SetUp() override {
+    DemoTest::SetUp();
+    record({});
+    demoMode = 0;
+    writeLevel(3, compilePlayLevel({flatMap(), {5, 17}}));
+    levelIndex = 3;
+    GameSettings.difficulty = 0;
+    applyDifficulty();
+    slimeUsed = 3;
+    score = 1234;
+    levelStartRequest = 0;
+    host.onWait = [this](const pc::DisplayMemory&, uint64_t) {
+      if (!demoMode) return;
+      seenDifficulty = GameSettings.difficulty;
+      seenStepDelay = murkleStepDelay;
+      seenLevel = levelIndex;
+      seenSlime = slimeUsed;
+      labelShown = labelShown || pagePixel(page::kStaticSheet, 100, 195) == labelColour;
+    };
+  }
+  void writeDemo(const std::vector<uint8_t>& bytes) const { writeFile("lq3.d0", bytes); }
+  void expectPlayersGameBack() const {
+    EXPECT_EQ(demoMode, 0);
+    EXPECT_EQ(levelIndex, 3);
+    EXPECT_EQ(GameSettings.difficulty, 0);
+    EXPECT_EQ(murkleStepDelay, 6);  // Easy's pace again
+    EXPECT_EQ(slimeUsed, 3);
+    EXPECT_EQ(score, 1234);
+    EXPECT_EQ(levelStartRequest, 1);  // the player's level starts anew
+    EXPECT_EQ(ActionFlags.right | ActionFlags.left | ActionFlags.up | ActionFlags.down | ActionFlags.slime, 0);
+  }
+  int16_t seenDifficulty = -1, seenStepDelay = -1, seenLevel = -1, seenSlime = -1;
+  bool labelShown = false;
+  int labelColour = -1;
+};
+
+TEST_F(RunDemoTest, ItPlaysTheRecordingOnHardWithFullSlimeAndGivesThePlayersGameBack) {
+  writeDemo({kDemoRight, kDemoRight, kDemoRight | kDemoSlime, kDemoRight, kDemoEnd});
+  runDemo(0);
+  EXPECT_EQ(demoFrame, 4);
+  EXPECT_EQ(heroCol, 4 + 4);
+  EXPECT_EQ(seenDifficulty, 2);
+  EXPECT_EQ(seenStepDelay, 1);  // Hard's pace
+  EXPECT_EQ(seenLevel, 0);
+  EXPECT_LE(seenSlime, 1);  // full at the start, one pour at most
+  expectPlayersGameBack();
+}
+
+TEST_F(RunDemoTest, AShortRecordingEndsAtItsOwnLengthNotAtTheEndOfALongerOneBeforeIt) {
+  writeDemo(std::vector<uint8_t>(30, kDemoRight));
+  GameSettings.frameDelay = 0;
+  runDemo(0);
+  EXPECT_EQ(demoFrame, 30);
+  writeDemo(std::vector<uint8_t>(3, kDemoRight));
+  runDemo(0);
+  EXPECT_EQ(demoFrame, 3);
+  expectPlayersGameBack();
+}
+
+TEST_F(RunDemoTest, WithoutItsFileNothingChanges) {
+  removeFile("lq3.d0");
+  runDemo(0);
+  EXPECT_EQ(seenDifficulty, -1);
+  EXPECT_EQ(levelStartRequest, 0);
+  EXPECT_EQ(levelIndex, 3);
+  EXPECT_EQ(slimeUsed, 3);
+}
+
+TEST_F(RunDemoTest, TheDemoLabelStandsOnTheStatusLineWhileItPlaysAndGoesAfter) {
+  // The label as the menu picture holds it: a line of colour 14 over black.
+  gfx::setActivePage(page::kMenuPicture);
+  gfx::setFillStyle(gfx::kSolid, 14);
+  gfx::drawRect(0, 192, 120, 199, gfx::kFill);
+  labelColour = 14;
+  writeDemo(std::vector<uint8_t>(8, kDemoRight));
+  runDemo(0);
+  EXPECT_TRUE(labelShown);
+  const int blank = pagePixel(page::kStaticSheet, 30, 195);  // the line's blank part, left of the label
+  ASSERT_NE(blank, labelColour);
+  for (int x : {100, 180, 215}) EXPECT_EQ(pagePixel(page::kStaticSheet, x, 195), blank) << x;
 }
 
 }  // namespace

@@ -36,32 +36,32 @@ int play(const TempFolder& folder, std::string script) {
 }
 
 // A new player, Ann, with the left figure and the story cut short by Esc;
-// play begins after the first title card, at tick 3,761; a frame runs every
+// play begins after the first title card, at tick 3,769; a frame runs every
 // 8 ticks.
 const char* const kWalkJumpClimb =
     "at 3400 type ann\n"
     "at 3420 tap Return\n"
     "at 3440 tap Return\n"
-    "at 3460 press Escape\n"
-    "at 3470 release Escape\n"
-    "at 3885 press Right\n"
-    "at 3935 dump DIR/walking.json\n"
-    "at 3965 release Right\n"
-    "at 3985 dump DIR/walked.json\n"
-    "at 4085 press Up\n"
-    "at 4101 dump DIR/rising.json\n"
-    "at 4109 dump DIR/bumped.json\n"
-    "at 4205 release Up\n"
-    "at 4285 dump DIR/landed.json\n"
-    "at 4385 press Right\n"
-    "at 5123 release Right\n"
-    "at 5125 dump DIR/ladder.json\n"
-    "at 5185 press Up\n"
-    "at 5225 dump DIR/climbing.json\n"
-    "at 5233 dump DIR/climbing2.json\n"
-    "at 5235 shot DIR/climbing.png\n"
-    "at 5265 release Up\n"
-    "at 5285 close\n";
+    "at 3460 press Escape\nat 3469 tap Return\n"
+    "at 3478 release Escape\n"
+    "at 3893 press Right\n"
+    "at 3943 dump DIR/walking.json\n"
+    "at 3973 release Right\n"
+    "at 3993 dump DIR/walked.json\n"
+    "at 4093 press Up\n"
+    "at 4109 dump DIR/rising.json\n"
+    "at 4117 dump DIR/bumped.json\n"
+    "at 4213 release Up\n"
+    "at 4293 dump DIR/landed.json\n"
+    "at 4393 press Right\n"
+    "at 5131 release Right\n"
+    "at 5133 dump DIR/ladder.json\n"
+    "at 5193 press Up\n"
+    "at 5233 dump DIR/climbing.json\n"
+    "at 5241 dump DIR/climbing2.json\n"
+    "at 5243 shot DIR/climbing.png\n"
+    "at 5273 release Up\n"
+    "at 5293 close\n";
 
 TEST(PlayAsUser, ZibbyWalksJumpsBumpsHisHeadAndClimbs) {
   const TempFolder dir;

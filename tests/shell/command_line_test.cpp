@@ -46,7 +46,6 @@ TEST(CommandLine, Cases) {
     for (const std::string& w : c.words) trace += "[" + w + "]";
     SCOPED_TRACE(trace);
     powerOn(host);
-    resetProgram();
     std::string error;
     ASSERT_TRUE(readCommandLine(arguments, error)) << error;
     EXPECT_STREQ(saveDir, c.saveDir);
@@ -58,7 +57,6 @@ TEST(CommandLine, Cases) {
 TEST(CommandLine, KeepsTheColoursUnderTheCursor) {
   CaptureHost host;
   powerOn(host);
-  resetProgram();
   pc::biosSetTextAttribute(0x1E);
   pc::biosWriteCharacter('x');
   pc::biosSetCursor(0, 0);
@@ -70,7 +68,6 @@ TEST(CommandLine, KeepsTheColoursUnderTheCursor) {
 TEST(CommandLine, RefusesASaveDirectoryTooLongForThePlayerFiles) {
   CaptureHost host;
   powerOn(host);
-  resetProgram();
   std::string error;
   std::string longest = "c:" + std::string(kSaveDirMax - 3, 'd');  // with its backslash: 111
   ASSERT_TRUE(readCommandLine({"lq3", longest}, error)) << error;

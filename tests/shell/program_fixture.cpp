@@ -1,6 +1,5 @@
 #include "program_fixture.h"
 
-#include "kits/graphics/graphics_state.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/interrupts.h"
@@ -15,8 +14,6 @@ void throwExit(int code) { throw ProgramExit{code}; }
 
 void ProgramTest::SetUp() {
   powerOn(host);
-  resetProgram();
-  gfx::resetGraphicsKit();
   pc::setExitHook(throwExit);
   folder.reset();  // a test that sets up again gets the same folder afresh
   folder = std::make_unique<lqtest::TempFolder>();

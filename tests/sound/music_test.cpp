@@ -32,7 +32,6 @@ class Music : public SoundMachine {
  protected:
   void SetUp() override {
     SoundMachine::SetUp();
-    resetGameSettings();
     writeFile("lq3.4", aSong());
   }
   void TearDown() override {

@@ -6,15 +6,15 @@
 #include "platform/audio.h"
 #include "platform/inspect.h"
 #include "platform/machine.h"
+#include "shell/entry.h"
 
 class SoundMachine : public DosDirectory {
  protected:
   void SetUp() override {
     DosDirectory::SetUp();
     pc::installHost(&host_);
-    pc::resetMachine();
+    resetEverything();
     pc::setMusicCardPresent(true);
-    pc::clearInspect();
   }
 
   ListeningHost host_;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kRate = 48000;
-constexpr double kWalkFrom = 3785.0 / 96, kWalkTo = 5985.0 / 96;  // seconds, after the name entry
+constexpr double kWalkFrom = 3793.0 / 96, kWalkTo = 5993.0 / 96;  // seconds, after the name entry
 constexpr std::size_t kWindow = kRate / 10;
 
 std::vector<int16_t> play(const lqtest::TempFolder& folder, const std::string& name, bool walk, bool music) {
@@ -23,7 +23,7 @@ std::vector<int16_t> play(const lqtest::TempFolder& folder, const std::string& n
   if (!walk) {
     script = folder / (name + ".txt");
     std::ofstream(script) << "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\n"
-                             "at 3470 release Escape\nat 6085 close\n";
+                             "at 3469 tap Return\nat 3478 release Escape\nat 6093 close\n";
   }
   lqtest::GameRun run;
   run.script = script;

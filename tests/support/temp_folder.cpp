@@ -17,8 +17,8 @@ std::string safe(std::string name) {
 TempFolder::TempFolder(const std::string& tag) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   std::string name = "lq_" + std::to_string(::getpid());
-  if (test) name += "_" + safe(test->test_suite_name()) + "_" + safe(test->name());
-  if (!tag.empty()) name += "_" + safe(tag);
+  if (test) name.append("_").append(safe(test->test_suite_name())).append("_").append(safe(test->name()));
+  if (!tag.empty()) name.append("_").append(safe(tag));
   path_ = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);

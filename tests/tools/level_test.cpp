@@ -5,6 +5,7 @@
 #include "level_file.h"
 #include "level_source.h"
 #include "level_source_fixture.h"
+#include "platform/joined_text.h"
 #include "source_error.h"
 #include "text_source.h"
 
@@ -107,7 +108,7 @@ struct BadSource {
 
 std::string spots(int count, int row) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += " " + std::to_string(i % 19) + " " + std::to_string(row);
+  for (int i = 0; i < count; ++i) text += pc::joinedText(" ", std::to_string(i % 19), " ", std::to_string(row));
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "library_file.h"
+#include "platform/joined_text.h"
 #include "source_error.h"
 #include "temp_folder.h"
 #include "text_source.h"
@@ -85,7 +86,7 @@ TEST(LibraryTool, RefusesWhatTheDirectoryCannotHold) {
       },
       "two members named \"FONT.LQ\"");
   std::vector<tools::NamedBytes> many;
-  for (int i = 0; i < 65536; ++i) many.push_back({"m" + std::to_string(i) + ".lq", {}});
+  for (int i = 0; i < 65536; ++i) many.push_back({pc::joinedText("m", std::to_string(i), ".lq"), {}});
   refuses([&] { tools::createLibrary(many, 0, 0, "lq3.2"); }, "too many members");
 }
 

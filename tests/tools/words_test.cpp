@@ -99,7 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                             "happy 😀\nfox 🦊\nowl 🦉\ntent ⛺\nboat ⛵\ndrum 🥁\nsleep 😴\n", 7, 1,
                             "\"sleep\" looks too like \"happy\""},
                     BadList{"a second picture alike", "happy 😀\ngrin 🐶 😃\n", 2, 1, "\"grin\" looks too like"},
-                    BadList{"fifteen words", "", 0, 0, "15 words; the game needs at least 16"}));
+                    BadList{"fifteen words", "", 0, 0, "15 words; the game needs at least 16"},
+                    BadList{"said two ways", "ufo 🛸 say=you-foe say=oofoe\n", 1, 19, "said one way"},
+                    BadList{"said with a digit", "ufo 🛸 say=u4o\n", 1, 12, "written in a to z"},
+                    BadList{"said as nothing", "ufo 🛸 say=\n", 1, 7, "say= needs how to say the word"},
+                    BadList{"said but no picture", "ufo say=you-foe\n", 1, 1, "\"ufo\" has no pictures"}));
+
+// How to say a word goes into the pronunciations file, "_" as a blank; a
+// word said as written is not in it, and a saying is no picture.
+TEST(WordTool, WritesHowToSayTheWordsThatNeedIt) {
+  TempFolder folder;
+  const tools::BuiltWords built = tools::buildWords(
+      folder / "words.txt", sixteenWords("ufo say=you_eff_oh 🛸 🛸:flip\nlead 🪨 say=led\n"), "lq3");
+  EXPECT_EQ(built.pronunciations, "ufo you eff oh\nlead led\n");
+  std::vector<std::string> names;
+  for (const auto& entry : tools::readLibraryDirectory(built.library, "lq3.2")) names.push_back(entry.name);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
+            (std::vector<std::string>{"UFO.LQ3", "UFO2.LQ3", "LEAD.LQ3"}));
+}
 
 // Seven words apart, two look-alikes never meet in one level's seven.
 TEST(WordTool, TakesLookAlikesSevenWordsApart) {

@@ -8,7 +8,9 @@
 #include "records/hero_state.h"
 #include "records/level_grids.h"
 #include "records/level_state.h"
+#include "records/level_tables.h"
 #include "records/random_numbers.h"
+#include "records/render_state.h"
 #include "world/actors.h"
 #include "world/murkles.h"
 #include "world/slime.h"
@@ -315,8 +317,10 @@ TEST_F(MurkleTest, SameRunTwiceGivesTheSameState) {
     return pc::inspectJson();
   };
   pc::clearInspect();
-  inspectWorld();  // the words and the secret word change from load to load
-  pc::inspectNumber("murkleCount", [] { return murkleCount; });
+  // Not the words and the secret word: they change from load to load.
+  inspectLevelTables();
+  inspectRenderState();
+  inspectWorld();
   const std::string first = run();
   EXPECT_EQ(run(), first);
   EXPECT_NE(first.find("\"MurkleTable.3.state\": -1"), std::string::npos) << first;

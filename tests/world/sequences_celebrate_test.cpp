@@ -146,7 +146,7 @@ TEST_F(CelebrateTest, EachPictureGoesOntoTheSignInSlotOrder) {
   EXPECT_EQ(celebrate, 0);
   EXPECT_EQ(animateStatusIcons, 0);
   EXPECT_EQ(heroFacing, 1);
-  inspectWorld();
+  inspectRenderState();
   EXPECT_NE(pc::inspectJson().find("\"animateStatusIcons\": 0"), std::string::npos) << "in the headless dump";
 }
 

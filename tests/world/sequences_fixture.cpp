@@ -7,7 +7,6 @@
 
 #include "devices/keyboard.h"
 #include "kits/graphics/graphics.h"
-#include "kits/graphics/graphics_state.h"
 #include "platform/display.h"
 #include "platform/dos.h"
 #include "platform/headless/png_file.h"
@@ -17,8 +16,6 @@
 
 void SequenceTest::SetUp() {
   powerOn(host);
-  resetProgram();
-  gfx::resetGraphicsKit();
   installKeyboard();
   gfx::setDisplayMode(true);
 }

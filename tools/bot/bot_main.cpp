@@ -73,7 +73,6 @@ bot::DemoEnd endOfPlay(const bot::LevelPlay& play) {
   end.caught = !play.won && heroCaught;
   end.matches = play.matches;
   end.books = play.books;
-  end.score = score;
   return end;
 }
 

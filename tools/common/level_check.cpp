@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "level_file.h"
+#include "platform/joined_text.h"
 
 namespace tools {
 
@@ -9,7 +10,9 @@ namespace {
 
 using Item = LevelProblem::Item;
 
-std::string at(const Spot& spot) { return "(" + std::to_string(spot.column) + ", " + std::to_string(spot.row) + ")"; }
+std::string at(const Spot& spot) {
+  return pc::joinedText("(", std::to_string(spot.column), ", ", std::to_string(spot.row), ")");
+}
 
 bool inside(const Spot& spot, int columns, int rows) {
   return spot.column >= 0 && spot.column < columns && spot.row >= 0 && spot.row < rows;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "level_source.h"
+#include "platform/joined_text.h"
 
 namespace tools {
 
@@ -27,7 +28,7 @@ std::string cellsText(const Cells& cells) {
     if (plain) {
       text += cells[i] == kSolidCell ? 's' : cells[i] == kLadderCell ? 't' : '.';
     } else {
-      text += (i ? "," : "") + std::to_string(cells[i]);
+      text += pc::joinedText(i ? "," : "", std::to_string(cells[i]));
     }
   }
   return text;

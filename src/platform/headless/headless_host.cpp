@@ -120,6 +120,9 @@ void HeadlessHost::run(const ScriptEvent& event) {
     case ScriptEvent::Kind::release:
       pushKey(event.key->name, false);
       return;
+    case ScriptEvent::Kind::pad:
+      setGamepad(event.pad.x, event.pad.y, event.pad.buttons, event.pad.connected);
+      return;
     case ScriptEvent::Kind::close:
       requestClose();
       return;

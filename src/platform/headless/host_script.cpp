@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/code_page.h"
+#include "platform/joined_text.h"
 #include "platform/ports.h"
 
 namespace pc {
@@ -49,9 +50,9 @@ class LineParser {
     std::string_view tickText = firstWord(rest, rest);
     auto [end, status] = std::from_chars(tickText.data(), tickText.data() + tickText.size(), tick);
     if (tickText.empty() || status != std::errc() || end != tickText.data() + tickText.size() || tick < 0) {
-      return "bad tick '" + std::string(tickText) + "'";
+      return joinedText("bad tick '", tickText, "'");
     }
-    if (tick > kLargestTick) return "tick " + std::string(tickText) + " is too large";
+    if (tick > kLargestTick) return joinedText("tick ", tickText, " is too large");
     std::string_view command = firstWord(rest, rest);
     if (command.empty()) return "expected a command after the tick";
     return parseCommand(tick, command, rest);
@@ -60,26 +61,27 @@ class LineParser {
  private:
   std::string parseCommand(int64_t tick, std::string_view command, std::string_view argument) {
     if (command == "press" || command == "release" || command == "tap") {
-      if (argument.empty()) return "'" + std::string(command) + "' needs a key name";
+      if (argument.empty()) return joinedText("'", command, "' needs a key name");
       const KeyInfo* key = findKeyByName(argument);
-      if (!key) return "unknown key '" + std::string(argument) + "'";
+      if (!key) return joinedText("unknown key '", argument, "'");
       if (command != "release") add(tick, ScriptEvent::Kind::press, key);
       if (command != "press") add(command == "tap" ? tick + 1 : tick, ScriptEvent::Kind::release, key);
       return {};
     }
     if (command == "type") return parseType(tick, argument);
     if (command == "shot" || command == "dump") {
-      if (argument.empty()) return "'" + std::string(command) + "' needs a file name";
+      if (argument.empty()) return joinedText("'", command, "' needs a file name");
       ScriptEvent& event = add(tick, command == "shot" ? ScriptEvent::Kind::shot : ScriptEvent::Kind::dump, nullptr);
       event.file = std::string(argument);
       return {};
     }
+    if (command == "pad") return parsePad(tick, argument);
     if (command == "close") {
       if (!argument.empty()) return "'close' takes nothing after it";
       add(tick, ScriptEvent::Kind::close, nullptr);
       return {};
     }
-    return "unknown command '" + std::string(command) + "'";
+    return joinedText("unknown command '", command, "'");
   }
 
   std::string parseType(int64_t tick, std::string_view text) {
@@ -87,13 +89,35 @@ class LineParser {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const KeyInfo* key = text[i] == ' ' ? findKeyByName("Space") : findKeyByName(text.substr(i, 1));
       if (!key)
-        return "cannot type '" + std::string(wholeCharacter(text, i)) +
-               "' (letters, digits, space and unshifted marks only)";
+        return joinedText("cannot type '", wholeCharacter(text, i),
+                          "' (letters, digits, space and unshifted marks only)");
       int64_t at = tick + 2 * static_cast<int64_t>(i);
       add(at, ScriptEvent::Kind::press, key);
       add(at + 1, ScriptEvent::Kind::release, key);
     }
     return {};
+  }
+
+  std::string parsePad(int64_t tick, std::string_view argument) {
+    ScriptEvent::Pad pad;
+    if (argument != "off") {
+      pad.connected = true;
+      std::string_view rest;
+      if (!stickPosition(firstWord(argument, rest), pad.x) || !stickPosition(firstWord(rest, rest), pad.y))
+        return "'pad' needs X and Y from -1 to 1, or 'off'";
+      while (!rest.empty()) {
+        std::string_view button = firstWord(rest, rest);
+        if (button != "1" && button != "2") return "unknown pad button '" + std::string(button) + "' (1 or 2)";
+        pad.buttons |= button == "1" ? 1 : 2;
+      }
+    }
+    add(tick, ScriptEvent::Kind::pad, nullptr).pad = pad;
+    return {};
+  }
+
+  static bool stickPosition(std::string_view text, double& value) {
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && status == std::errc() && end == text.data() + text.size() && value >= -1.0 && value <= 1.0;
   }
 
   ScriptEvent& add(int64_t tick, ScriptEvent::Kind kind, const KeyInfo* key) {
@@ -127,11 +151,11 @@ bool parseHostScript(const std::string& text, std::vector<ScriptEvent>& events, 
     int64_t tick = 0;
     std::string problem = LineParser(number, content, events).parse(tick);
     if (problem.empty() && tick < lastTick) {
-      problem = "tick " + std::to_string(tick) + " comes before tick " + std::to_string(lastTick) + " of line " +
-                std::to_string(lastTickLine);
+      problem = joinedText("tick ", std::to_string(tick), " comes before tick ", std::to_string(lastTick), " of line ",
+                           std::to_string(lastTickLine));
     }
     if (!problem.empty()) {
-      error = printableText("script line " + std::to_string(number) + ": " + problem + ": " + std::string(content));
+      error = printableText(joinedText("script line ", std::to_string(number), ": ", problem, ": ", content));
       events.clear();
       return false;
     }

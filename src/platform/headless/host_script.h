@@ -4,10 +4,12 @@
 // power-on:
 //   at TICK press KEY      at TICK release KEY     at TICK tap KEY
 //   at TICK type TEXT      at TICK shot FILE.png   at TICK dump FILE.json
+//   at TICK pad X Y [1] [2]                at TICK pad off
 //   at TICK close
-// A tap releases the key one tick later; type taps one key per character,
-// two ticks apart. Blank lines and lines starting with # are ignored. Lines
-// come in tick order.
+// "pad" plugs the gamepad in (the machine starts without one) with its stick
+// at X, Y (-1 full left or away from the user, 1 full right or towards the
+// user) and the buttons named after it held; "pad off" unplugs it. A tap releases the key one tick later; type taps one
+// key per character, two ticks apart. Blank lines and lines starting with # are ignored. Lines come in tick order.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,11 +21,17 @@ namespace pc {
 constexpr int kScriptTicksPerSecond = 96;
 
 struct ScriptEvent {
-  enum class Kind { press, release, shot, dump, close };
+  enum class Kind { press, release, shot, dump, pad, close };
+  struct Pad {
+    bool connected = false;
+    double x = 0, y = 0;
+    int buttons = 0;  // bit 0 button 1, bit 1 button 2
+  };
   int64_t tick = 0;
   Kind kind = Kind::close;
   const KeyInfo* key = nullptr;  // press, release
   std::string file;              // shot, dump
+  Pad pad;                       // pad
   int line = 0;                  // where it was written, for messages
 };
 

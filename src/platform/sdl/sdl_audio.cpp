@@ -78,16 +78,18 @@ void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
 // above its lead one sample in a hundred is left out, one in twenty when far
 // above, one in five near the cap (a busy desktop keeps the device's thread
 // waiting); while it stands well below one is said twice. So it neither
-// fills to the cap nor runs dry. Before the device starts only the newest
-// lead is kept: older sound was never going to be heard in time.
+// fills to the cap nor runs dry. Until the device takes its first samples
+// (its thread may start tens of milliseconds after it is told to) only the
+// newest lead is kept: older sound was never going to be heard in time.
 std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int16_t* out) {
-  if (!started_ && count > kLeadSamples) {
+  const bool running = pulled_ > 0;
+  if (!running && count > kLeadSamples) {
     samples += count - kLeadSamples;
     count = kLeadSamples;
   }
   const std::size_t level = ring_.size();
   const bool above = level > kLeadSamples + kDeviceBufferSamples;
-  const bool below = started_ && level + kDeviceBufferSamples / 2 < kLeadSamples;
+  const bool below = running && level + kDeviceBufferSamples / 2 < kLeadSamples;
   const uint64_t every = level + kDeviceBufferSamples > kQueueCapSamples   ? kStepEveryNearCap
                          : level > kLeadSamples + 2 * kDeviceBufferSamples ? kStepEveryFar
                                                                            : kStepEvery;
@@ -118,16 +120,21 @@ void SdlAudio::play(const int16_t* samples, std::size_t count) {
     samples += part;
     count -= part;
   }
-  if (!started_ && ring_.size() > kLeadSamples) {  // the newest lead only, until the device runs
+  if (pulled_ == 0 && ring_.size() > kLeadSamples) {  // the newest lead only, until the device runs
     std::array<int16_t, kQueueCapSamples> older;
     ring_.pull(older.data(), ring_.size() - kLeadSamples);
   }
-  const bool start = !started_ && ring_.size() >= kLeadSamples;
+  const bool start = !started_ && !held_ && ring_.size() >= kLeadSamples;
   SDL_UnlockAudioDevice(device_);
   if (start) {
     started_ = true;
     SDL_PauseAudioDevice(device_, 0);
   }
+}
+
+void SdlAudio::hold(bool on) {
+  held_ = on;
+  if (device_ != 0 && started_) SDL_PauseAudioDevice(device_, on ? 1 : 0);
 }
 
 void SdlAudio::pushUnderCap(const int16_t* samples, std::size_t count) {

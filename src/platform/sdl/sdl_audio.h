@@ -37,6 +37,9 @@ class SdlAudio {
   bool open(std::string& error);
   bool isOpen() const { return device_ != 0; }
   void play(const int16_t* samples, std::size_t count);
+  // On: the device stops pulling and plays silence, the queue kept as it
+  // is for when it goes on (the game is paused, no sound is made).
+  void hold(bool on);
   void close();
 
   // Over the first five seconds of sound, and over the whole run.
@@ -52,6 +55,7 @@ class SdlAudio {
   SDL_AudioDeviceID device_ = 0;
   SampleRing ring_;
   bool started_ = false;
+  bool held_ = false;
   uint64_t pulled_ = 0;  // samples the device has taken since it started
   uint64_t stepCount_ = 0;
   AudioCounts first_, whole_;

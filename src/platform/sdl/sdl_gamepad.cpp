@@ -22,6 +22,11 @@ void SdlGamepad::close() {
   instance_ = -1;
 }
 
+void SdlGamepad::open(int device) {
+  controller_ = SDL_GameControllerOpen(device);
+  if (controller_) instance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
+}
+
 void SdlGamepad::report() const {
   if (!controller_) {
     setGamepad(0.0, 0.0, 0, false);
@@ -45,13 +50,16 @@ void SdlGamepad::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       if (controller_) return;
-      controller_ = SDL_GameControllerOpen(event.cdevice.which);
-      if (controller_) instance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
+      open(event.cdevice.which);
       report();
       return;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (!controller_ || event.cdevice.which != instance_) return;
       close();
+      // Another pad still plugged in takes over.
+      for (int device = 0; device < SDL_NumJoysticks() && !controller_; ++device) {
+        if (SDL_IsGameController(device)) open(device);
+      }
       report();
       return;
     case SDL_CONTROLLERAXISMOTION:

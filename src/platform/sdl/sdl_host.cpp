@@ -13,9 +13,11 @@
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_keyboard.h"
+#include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_terminal_keys.h"
 #include "platform/sdl/sdl_terminal_text.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_x11_events.h"
 
 namespace pc {
 namespace {
@@ -47,7 +49,10 @@ class SdlHost final : public Host {
     if (!audio_.open(audioError))
       std::fputs("No sound device: the game runs without sound, as with --no-music.\n", stderr);
     audioReport_ = options.audioReport;
+    pauseUnfocused_ = options.pauseUnfocused;
+    programName_ = options.programName;
     if (video_.isOpen()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // controllers come as events from here
+    if (video_.isOpen()) x11Events_.attach(video_.window());
     if (!options.dataDir.empty()) setDosCurrentDirectory(options.dataDir);
     setPowerOnTimeFromWallClock();
     return true;
@@ -56,14 +61,26 @@ class SdlHost final : public Host {
   bool hasDisplay() const override { return video_.isOpen(); }
   bool hasAudio() const override { return audio_.isOpen(); }
 
-  uint64_t now() override { return pitClocksIn(Clock::now() - start_); }
+  // Held while the game is paused: the time away does not count.
+  uint64_t now() override { return pitClocksIn((paused_ ? pausedAt_ : Clock::now()) - start_); }
 
   // An event cuts the sleep short; without a window there are none to wait for.
   void waitUntil(uint64_t until) override {
+    if (paused_) {
+      // Nothing is due while the clock stands: wait for the focus to come
+      // back, waking a few times a second for a close request by signal.
+      // The events are taken here, since the machine asks for them only
+      // as its clock moves on.
+      SDL_WaitEventTimeout(nullptr, 250);
+      pollEvents();
+      return;
+    }
     const uint64_t current = now();
     if (until <= current) return;
     const int milliseconds = millisecondsFor(until - current);
-    if (video_.isOpen()) {
+    if (x11Events_.attached()) {
+      x11Events_.wait(milliseconds);
+    } else if (video_.isOpen()) {
       SDL_WaitEventTimeout(nullptr, milliseconds);
     } else {
       SDL_Delay(static_cast<Uint32>(milliseconds));
@@ -71,8 +88,9 @@ class SdlHost final : public Host {
   }
 
   void pollEvents() override {
+    if (!x11Events_.attached() || x11Events_.pumpDue(SDL_GetTicks())) SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
     if (!video_.isOpen()) terminalKeys_.poll();
   }
 
@@ -93,9 +111,11 @@ class SdlHost final : public Host {
       std::fflush(stdout);
     }
     shown_ = nullptr;
+    screenshots_.finish();
     if (audioReport_ && audio_.isOpen()) reportAudio();
     audioReport_ = false;
     gamepad_.close();
+    x11Events_.detach();
     video_.close();
     audio_.close();
     if (started_) SDL_Quit();
@@ -122,12 +142,12 @@ class SdlHost final : public Host {
       case SDL_KEYUP: {
         const KeyEffect effect = keyboard_.translate(event.key);
         if (effect.toggleFullscreen) video_.toggleFullscreen();
+        if (effect.takeScreenshot) takeScreenshot();
         if (effect.key) pushKey(effect.key->name, effect.pressed);
         return;
       }
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          video_.invalidate();
+        handleWindow(event.window);
         return;
       default:
         gamepad_.handle(event);
@@ -135,9 +155,35 @@ class SdlHost final : public Host {
     }
   }
 
+  void handleWindow(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      video_.invalidate();
+      if (paused_ && shown_) video_.show(*shown_);  // no refresh comes while paused
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && pauseUnfocused_ && !paused_) {
+      paused_ = true;
+      pausedAt_ = Clock::now();
+      audio_.hold(true);
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused_) {
+      paused_ = false;
+      start_ += Clock::now() - pausedAt_;
+      audio_.hold(false);
+    }
+  }
+
+  void takeScreenshot() {
+    RgbPicture picture, window;
+    if (video_.capture(picture, window)) screenshots_.save(programName_, std::move(picture), std::move(window));
+  }
+
   Clock::time_point start_;
+  bool pauseUnfocused_ = false;
+  bool paused_ = false;  // the window lost the focus: the clock and the sound card stand
+  Clock::time_point pausedAt_;
+  std::string programName_;
+  ScreenshotWriter screenshots_;
   bool started_ = false;
   SdlVideo video_;
+  X11Events x11Events_;  // the window's connection, when it is on X
   SdlAudio audio_;
   SdlKeyboard keyboard_;
   SdlGamepad gamepad_;

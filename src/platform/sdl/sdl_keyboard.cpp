@@ -13,6 +13,12 @@ KeyEffect SdlKeyboard::translate(const SDL_KeyboardEvent& event) {
   KeyEffect effect;
   const auto code = event.keysym.scancode;
   const bool pressed = event.type == SDL_KEYDOWN;
+  // F12, with or without modifiers, is the window's screenshot key: the
+  // game never sees it, its repeats or its release.
+  if (code == SDL_SCANCODE_F12) {
+    effect.takeScreenshot = pressed && event.repeat == 0;
+    return effect;
+  }
   if (pressed && isEnter(code) && (event.keysym.mod & KMOD_ALT)) {
     effect.toggleFullscreen = event.repeat == 0;
     swallowedEnter_ = code;

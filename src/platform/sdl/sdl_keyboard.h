@@ -11,6 +11,7 @@ struct KeyEffect {
   const KeyInfo* key = nullptr;  // nullptr: nothing reaches the keyboard
   bool pressed = false;
   bool toggleFullscreen = false;
+  bool takeScreenshot = false;
 };
 
 class SdlKeyboard {

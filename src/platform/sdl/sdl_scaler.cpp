@@ -71,6 +71,7 @@ std::vector<PictureScaler::Span> PictureScaler::draw(const ArgbPicture& picture,
   prepare(picture, layout);
   wide_.resize(static_cast<std::size_t>(picture.height) * layout.width);
   widened_.assign(static_cast<std::size_t>(picture.height), 0);
+  blended_.resize(static_cast<std::size_t>(picture.width));
   const uint32_t* previous = nullptr;
   const Row* previousRow = nullptr;
   std::vector<Span> drawn;
@@ -90,12 +91,13 @@ std::vector<PictureScaler::Span> PictureScaler::draw(const ArgbPicture& picture,
         row.weight == previousRow->weight) {
       std::memcpy(out, previous, sizeof(uint32_t) * static_cast<std::size_t>(layout.width));
     } else {
-      const uint32_t* upper = wide(picture, row.upper);
       if (row.weight == 0) {
-        std::memcpy(out, upper, sizeof(uint32_t) * static_cast<std::size_t>(layout.width));
-      } else {
-        const uint32_t* lower = wide(picture, row.lower);
-        for (int x = 0; x < layout.width; ++x) out[x] = blend(upper[x], lower[x], row.weight);
+        std::memcpy(out, wide(picture, row.upper), sizeof(uint32_t) * static_cast<std::size_t>(layout.width));
+      } else {  // blended once a picture pixel, then widened
+        const uint32_t* first = picture.pixels.data() + static_cast<std::ptrdiff_t>(row.upper) * picture.width;
+        const uint32_t* second = picture.pixels.data() + static_cast<std::ptrdiff_t>(row.lower) * picture.width;
+        for (int x = 0; x < picture.width; ++x) blended_[x] = blend(first[x], second[x], row.weight);
+        widen(blended_.data(), out);
       }
     }
     previous = out;

@@ -40,10 +40,11 @@ class PictureScaler {
   // Picture row `row` widened, made once a drawing.
   const uint32_t* wide(const ArgbPicture& picture, int row);
 
-  std::vector<int> columns_;      // picture column of each window column
-  std::vector<Row> rows_;         // what makes each window row
-  std::vector<uint32_t> wide_;    // the picture's rows widened to the window
-  std::vector<uint8_t> widened_;  // which of them this drawing has made
+  std::vector<int> columns_;       // picture column of each window column
+  std::vector<Row> rows_;          // what makes each window row
+  std::vector<uint32_t> wide_;     // the picture's rows widened to the window
+  std::vector<uint8_t> widened_;   // which of them this drawing has made
+  std::vector<uint32_t> blended_;  // two picture rows blended, before widening
 };
 
 }  // namespace pc

@@ -16,6 +16,21 @@ bool plainRgb(const SDL_Surface* surface) {
   return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
+void copyToRgb(const uint32_t* pixels, int width, int height, int pitch, RgbPicture& out) {
+  out.width = width;
+  out.height = height;
+  out.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+  uint8_t* to = out.rgb.data();
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < width; ++x) {
+      *to++ = static_cast<uint8_t>(row[x] >> 16);
+      *to++ = static_cast<uint8_t>(row[x] >> 8);
+      *to++ = static_cast<uint8_t>(row[x]);
+    }
+  }
+}
+
 bool graphicsMode(const DisplayMemory& memory) { return memory.videoMode != kTextVideoMode; }
 
 const Page& displayedPage(const DisplayMemory& memory) {
@@ -149,6 +164,7 @@ void SdlVideo::draw(const DisplayMemory& memory) {
   const bool whole = dirty_ || surface != window || borderPixel != drawnBorder_ || drawn_.width != frame_.width ||
                      drawn_.height != frame_.height;
   drawnBorder_ = borderPixel;
+  drawnLayout_ = layout;
   changed_.assign(whole ? 0 : static_cast<std::size_t>(frame_.height), 0);
   for (int y = 0; !whole && y < frame_.height; ++y) {
     const auto row = static_cast<std::ptrdiff_t>(y) * frame_.width;
@@ -173,6 +189,22 @@ void SdlVideo::draw(const DisplayMemory& memory) {
   for (const PictureScaler::Span& span : spans)
     rects.push_back({layout.x, layout.y + span.first, layout.width, span.count});
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+bool SdlVideo::capture(RgbPicture& picture, RgbPicture& window) {
+  SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (surface && !plainRgb(surface)) surface = converted_;  // drawn there, then converted
+  const PictureLayout& layout = drawnLayout_;
+  if (!surface || drawn_.width == 0 || layout.width <= 0 || layout.x + layout.width > surface->w ||
+      layout.y + layout.height > surface->h)
+    return false;
+  copyToRgb(drawn_.pixels.data(), drawn_.width, drawn_.height, drawn_.width, picture);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const int pitch = surface->pitch / 4;
+  const uint32_t* origin = static_cast<const uint32_t*>(surface->pixels) + layout.y * pitch + layout.x;
+  copyToRgb(origin, layout.width, layout.height, pitch, window);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
 }
 
 // Nothing is done for a picture that is already in the window; the window

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/screenshot_files.h"
 #include "platform/sdl/sdl_pixels.h"
 #include "platform/sdl/sdl_scaler.h"
 
@@ -27,9 +28,14 @@ class SdlVideo {
   bool open(int scale, bool aspect, bool fullscreen, std::string& error);
   void close();
   bool isOpen() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
   void show(const DisplayMemory& memory);  // draws only when something visible changed
   void toggleFullscreen();
   void invalidate() { dirty_ = true; }  // the window was exposed or resized
+  // What the window shows now: the monitor's picture at its own size, and
+  // as drawn in the window (without the border round it). False before
+  // anything was drawn.
+  bool capture(RgbPicture& picture, RgbPicture& window);
 
  private:
   bool sameAsShown(const DisplayMemory& memory, bool blinkOn) const;
@@ -50,6 +56,7 @@ class SdlVideo {
   ArgbPicture drawn_;             // the one in the window now
   std::vector<uint8_t> changed_;  // its rows that differ from the one before
   Uint32 drawnBorder_ = 0;
+  PictureLayout drawnLayout_;
   // What the window shows now, to skip redrawing a still picture.
   Page shownPage_{};
   std::array<uint8_t, kPaletteRegisters> shownPalette_{};
