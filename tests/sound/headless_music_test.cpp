@@ -14,6 +14,7 @@
 #include "platform/options.h"
 #include "platform/ports.h"
 #include "platform/wait.h"
+#include "shell/entry.h"
 #include "song_writer.h"
 #include "support/temp_folder.h"
 
@@ -49,7 +50,7 @@ TEST(HeadlessMusic, TheAudioFileHasTheMelodyAtItsTimes) {
   auto host = pc::makeHost(options, error);
   ASSERT_TRUE(host) << error;
   pc::installHost(host.get());
-  pc::resetMachine();
+  resetEverything();
   pc::setDosCurrentDirectory(dir);
 
   installSoundKit();
