@@ -9,9 +9,10 @@
 # PROGRAM defaults to build/src/episodes/lq3 (its data: build/data/lq3);
 # RUNS to 3. Needs xvfb-run, xdotool and ImageMagick's import (scripts/setup.sh
 # installs them). The states in play are reached as a user reaches them: a
-# new player's name typed at the name entry, the figure chosen and the story
-# cut short. A picture of the window at the end of each state goes to
-# build/measure_desktop/, to show that play was really under way.
+# new player's name typed at the name entry, the figure chosen, the story
+# cut short and "Play game" chosen in the menu. A picture of the window at
+# the end of each state goes to build/measure_desktop/, to show that play
+# was really under way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/src/episodes/lq3}")
@@ -41,8 +42,8 @@ xdotool search --sync --name Lexiquest windowfocus --sync >/dev/null 2>&1 || tru
 if [ "$state" != startup ]; then
   sleep "$name_entry_open"
   xdotool type --delay 100 ann
-  for key in Return Return Escape; do sleep 0.3; xdotool key "$key"; done
-  sleep "$(echo "$play_settled - $name_entry_open - 1.5" | bc)"
+  for key in Return Return Escape Return; do sleep 0.3; xdotool key "$key"; done
+  sleep "$(echo "$play_settled - $name_entry_open - 1.8" | bc)"
 fi
 start=$(cpu)
 begun=$(date +%s.%N)

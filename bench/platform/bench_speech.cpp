@@ -9,6 +9,7 @@
 
 #include "platform/audio.h"
 #include "platform/machine.h"
+#include "platform/machine_internal.h"
 #include "platform/ports.h"
 #include "platform/speech.h"
 #include "platform/speech_voice.h"
@@ -20,9 +21,22 @@ namespace {
 const char* const kLevelWords[] = {"cat", "dog", "cow", "sun", "car", "hat", "bed"};
 constexpr double kGameFrame = 1.0 / 12;
 
+// All the synthesiser's work for a level, on whichever thread it runs.
 void sevenWords(benchmark::State& state) {
-  for (auto _ : state)
+  for (auto _ : state) {
     for (const char* word : kLevelWords) pc::prepareSpeech(word, word);
+    pc::resetSpeech();  // waits for the last of them
+  }
+}
+
+// What the level's start itself waits for: asking for the seven.
+void sevenWordsAsked(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const char* word : kLevelWords) pc::prepareSpeech(word, word);
+    state.PauseTiming();
+    pc::resetSpeech();
+    state.ResumeTiming();
+  }
 }
 
 void oneLongWord(benchmark::State& state) {
@@ -50,15 +64,20 @@ void secondOfSound(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("sevenWords", sevenWords)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("sevenWordsAsked", sevenWordsAsked)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("oneLongWord", oneLongWord)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("secondOfSound/silent", secondOfSound)->Arg(0)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("secondOfSound/word", secondOfSound)->Arg(1)->Unit(benchmark::kMillisecond);
-  RunTimes times(RunTimes::Clock::cpu);
+  RunTimes times(RunTimes::Clock::real);  // the synthesiser works on threads of its own
   return runBenchmarks(argc, argv, times, [&] {
     std::printf("\nThe speech device, this run:\n");
     if (times.measured({"sevenWords"}, "  sevenWords"))
       std::printf("  a level's seven words made ready: %.1f ms = %.2f game frames\n",
                   times.secondsOf("sevenWords") * 1e3, times.secondsOf("sevenWords") / kGameFrame);
+    if (times.measured({"sevenWordsAsked", "sevenWords"}, "  sevenWordsAsked"))
+      std::printf("  of which the level's start waits for: %.3f ms = %.4f of the work\n",
+                  times.secondsOf("sevenWordsAsked") * 1e3,
+                  times.secondsOf("sevenWordsAsked") / times.secondsOf("sevenWords"));
     if (times.measured({"oneLongWord"}, "  oneLongWord"))
       std::printf("  one word made on the spot: %.1f ms = %.2f game frames\n", times.secondsOf("oneLongWord") * 1e3,
                   times.secondsOf("oneLongWord") / kGameFrame);

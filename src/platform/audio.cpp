@@ -30,7 +30,7 @@ constexpr std::size_t kChunk = 1024;
 // fading out and in over 10 ms so that nothing clicks: under the music and
 // the footsteps even a grown-up listener misses short words.
 constexpr double kSpeakerUnderSpeech = 0.15;
-constexpr double kDuckStep = 1.0 / (kSampleRate / 100);
+constexpr double kDuckStep = 100.0 / kSampleRate;
 
 // A sample spans 24 or 25 PIT clocks (1,193,182 / 48,000 = 24.86).
 constexpr uint64_t kShortSpan = kPitHz / kSampleRate;

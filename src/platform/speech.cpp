@@ -1,10 +1,14 @@
 // Words wait their turn with a short breath between them; each is heard
 // from the sample at which it was asked for, so a run on the virtual clock
-// says every word at the same sample every time.
+// says every word at the same sample every time. The synthesiser works on
+// threads of its own, one word after another, so that making a level's
+// words ready holds up neither the level's start nor the sound device;
+// saying a word waits for it only if it is not ready yet.
 #include "platform/speech.h"
 
 #include <algorithm>
 #include <deque>
+#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,13 +22,15 @@ namespace pc {
 namespace {
 
 using Sound = std::shared_ptr<const std::vector<int16_t>>;
+using MadeSound = std::shared_future<Sound>;
 
 constexpr std::size_t kKeptWords = 16;                 // two levels' words
 constexpr std::size_t kBreath = kSampleRate * 3 / 10;  // between two words
 
 struct SpeechState {
   bool present = false;
-  std::deque<std::pair<std::string, Sound>> prepared;  // newest last
+  std::deque<std::pair<std::string, MadeSound>> prepared;  // newest last
+  MadeSound lastMade;                                      // the synthesiser's latest word
   std::deque<Sound> waiting;
   Sound current;
   std::size_t position = 0;  // into current
@@ -33,10 +39,21 @@ struct SpeechState {
 
 SpeechState state;
 
+// The synthesiser is not made for two words at once: each word waits for
+// the one before.
+MadeSound make(const std::string& text) {
+  MadeSound before = state.lastMade;
+  state.lastMade = std::async(std::launch::async, [before, text] {
+                     if (before.valid()) before.wait();
+                     return std::make_shared<const std::vector<int16_t>>(synthesiseSpeech(text));
+                   }).share();
+  return state.lastMade;
+}
+
 Sound soundOf(const std::string& word) {
   for (const auto& [name, sound] : state.prepared)
-    if (name == word) return sound;
-  return std::make_shared<const std::vector<int16_t>>(synthesiseSpeech(word));
+    if (name == word) return sound.get();
+  return make(word).get();
 }
 
 // The next word begins when the current one and its breath are over.
@@ -60,7 +77,7 @@ void setSpeechDevicePresent(bool present) { state.present = present; }
 bool speechDevicePresent() { return state.present; }
 
 void prepareSpeech(const std::string& word, const std::string& text) {
-  auto sound = std::make_shared<const std::vector<int16_t>>(synthesiseSpeech(text));
+  MadeSound sound = make(text);
   std::erase_if(state.prepared, [&](const auto& entry) { return entry.first == word; });
   state.prepared.emplace_back(word, std::move(sound));
   if (state.prepared.size() > kKeptWords) state.prepared.pop_front();
@@ -121,6 +138,7 @@ void passSpeech(std::size_t count) {
 
 void resetSpeech() {
   const bool present = state.present;  // the host's, made before power-on
+  if (state.lastMade.valid()) state.lastMade.wait();
   state = SpeechState{};
   state.present = present;
 }

@@ -71,20 +71,13 @@ class SdlHost final : public Host {
       // back, waking a few times a second for a close request by signal.
       // The events are taken here, since the machine asks for them only
       // as its clock moves on.
-      SDL_WaitEventTimeout(nullptr, 250);
+      sleepFor(250);
       pollEvents();
       return;
     }
     const uint64_t current = now();
     if (until <= current) return;
-    const int milliseconds = millisecondsFor(until - current);
-    if (x11Events_.attached()) {
-      x11Events_.wait(milliseconds);
-    } else if (video_.isOpen()) {
-      SDL_WaitEventTimeout(nullptr, milliseconds);
-    } else {
-      SDL_Delay(static_cast<Uint32>(milliseconds));
-    }
+    sleepFor(millisecondsFor(until - current));
   }
 
   void pollEvents() override {
@@ -123,6 +116,18 @@ class SdlHost final : public Host {
   }
 
  private:
+  // SDL's own wait looks every millisecond while a pad is attached; then
+  // the pad and the window are read at the next wake instead.
+  void sleepFor(int milliseconds) {
+    if (x11Events_.attached()) {
+      x11Events_.wait(milliseconds);
+    } else if (video_.isOpen() && SDL_NumJoysticks() == 0) {
+      SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+      SDL_Delay(static_cast<Uint32>(milliseconds));
+    }
+  }
+
   void reportAudio() const {
     const AudioCounts first = audio_.firstSeconds(), whole = audio_.whole();
     std::fprintf(stderr,

@@ -33,7 +33,7 @@ bool X11Events::readable(int milliseconds) {
 }
 
 void X11Events::wait(int milliseconds) {
-  if (arrived_ || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+  if (arrived_ || SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
   // Requests the game's own events led to go out before it sleeps (a
   // picture shown waits for the server anyway).
   if (pumped_) XFlush(xDisplay(display_));
