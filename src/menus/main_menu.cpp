@@ -209,6 +209,7 @@ void runItem(int16_t item) {
 }  // namespace
 
 void mainMenu() {
+  const int activeBefore = gfx::activePage();
   for (;;) {
     drawMenu();
     const int16_t item = chooseItem();
@@ -219,6 +220,7 @@ void mainMenu() {
   // Esc, the hot key that came back, is held yet: the game loop would open
   // the menu again at once.
   ActionFlags.escape = 0;
+  gfx::setActivePage(activeBefore);
 }
 
 const char* playItemLabel() { return playLabel; }

@@ -7,7 +7,10 @@
 #include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/pages.h"
-#include "records/render_state.h"
+
+OnShownPage::OnShownPage() : page(gfx::shownPage()), before_(gfx::activePage()) { gfx::setActivePage(page); }
+
+OnShownPage::~OnShownPage() { gfx::setActivePage(before_); }
 
 namespace {
 
@@ -22,6 +25,7 @@ void waitForNextPress() {
 }  // namespace
 
 int16_t quitPrompt() {
+  const OnShownPage shown;
   gfx::setFillStyle(gfx::kSolid, 11);
   gfx::setBackColor(11);
   gfx::setColor(0);
@@ -47,7 +51,7 @@ void helpOverlay() {
 
 void wordsOverlay() {
   silenceSpeaker();
-  gfx::copyRect(192, 0, 319, 191, page::kHelpPicture, 192, 0, drawnPage);
+  gfx::copyRect(192, 0, 319, 191, page::kHelpPicture, 192, 0, gfx::shownPage());
   speakWordList(wordActive != 0, activeWord);
   clearLatched(ActionFlags.words);
   waitForNextPress();

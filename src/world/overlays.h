@@ -4,6 +4,22 @@
 // closes, since the next frame of play replaces it.
 #include <cstdint>
 
+// Drawing goes to the page on screen while it lives (the frame of play, the
+// menu), and back to the page it went to before: a level start may leave the
+// active page at the static sheet or the background, and the page drawn
+// last may not be the one shown yet.
+class OnShownPage {
+ public:
+  OnShownPage();
+  ~OnShownPage();
+  OnShownPage(const OnShownPage&) = delete;
+  OnShownPage& operator=(const OnShownPage&) = delete;
+  const int page;
+
+ private:
+  int before_;
+};
+
 // "Press 'Q' to quit": 1 when the player answers Q, 0 for Esc.
 int16_t quitPrompt();
 // The key help, until the next key press.

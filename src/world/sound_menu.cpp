@@ -7,7 +7,6 @@
 #include "levels/spoken_words.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
-#include "records/render_state.h"
 #include "records/resident.h"
 #include "world/overlays.h"
 
@@ -72,10 +71,10 @@ void applySoundMode(int16_t mode) {
 void soundMenu() {
   silenceSpeaker();
   const int16_t remembered = GameSettings.soundMode;
-  gfx::setActivePage(drawnPage);
+  const OnShownPage shown;
   gfx::setColor(4);
   gfx::setBackColor(15);
-  gfx::bufferToPage(residentBuffers.soundPanel, 0, 0, 96, 56, 223, 136, drawnPage);
+  gfx::bufferToPage(residentBuffers.soundPanel, 0, 0, 96, 56, 223, 136, shown.page);
   const int line = chooseLine(remembered);
   drawCursor(line, "*");
   gfx::setBackColor(3);

@@ -1,13 +1,16 @@
 // The main menu on the built data of both episodes, as scripts/menu_tour.txt
 // goes through it: the cursor, every item's screen page by page, the
 // difficulty, the joystick question, the demo cycle without recordings,
-// play on Hard, Esc back to the menu and a new player. The screenshots of
-// every screen are compared with their references.
+// play on Hard (its level started again with the secret word hidden), Esc back to the menu and a new player. The
+// screenshots of every screen are compared with their references.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <string>
 
 #include "played_run.h"
+#include "support/png_image.h"
 
 namespace {
 
@@ -19,6 +22,20 @@ struct Expected {
   const char* name;
   long value;
 };
+
+// The colours of the bottom line's middle, where the secret word is written.
+std::set<std::array<uint8_t, 3>> bottomLineColours(const PlayedRun& run, const std::string& shot) {
+  lqtest::RgbImage image;
+  std::string error;
+  EXPECT_TRUE(lqtest::readPng(run.shots / (shot + ".png"), image, error)) << error;
+  std::set<std::array<uint8_t, 3>> colours;
+  for (int y = 192; y < 200 && !image.rgb.empty(); ++y)
+    for (int x = 24; x < 296; ++x) {
+      const std::size_t at = 3 * static_cast<std::size_t>(y * image.width + x);
+      colours.insert({image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]});
+    }
+  return colours;
+}
 
 class MenuTour : public testing::TestWithParam<const char*> {};
 
@@ -56,6 +73,12 @@ TEST_P(MenuTour, EveryItemOpensItsScreenAndComesBack) {
   EXPECT_EQ(run.dump("new_player").text("menuPlayLabel"), "Play game");
   // Hard brings every Murkle of the level at once.
   EXPECT_GT(run.dump("playing").number("murkleCount"), run.dump("menu").number("murkleCount"));
+  // The level as loaded on Easy writes its secret word on the bottom line;
+  // started again on Hard, the line is blank: fewer colours, none new.
+  const auto easyLine = bottomLineColours(run, "playing"), hardLine = bottomLineColours(run, "hard_level");
+  EXPECT_LT(hardLine.size(), easyLine.size());
+  for (const auto& colour : hardLine) EXPECT_TRUE(easyLine.count(colour));
+  EXPECT_EQ(run.dump("hard_level").number("difficulty"), 2);
   e2e::expectReferences(run);
 }
 

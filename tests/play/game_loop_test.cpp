@@ -171,6 +171,16 @@ TEST_F(GameLoopTest, TheExitShowsTheBonusOnlyWhenNoSlimeWasPoured) {
   }
 }
 
+TEST_F(GameLoopTest, TheLastLevelsExitInADemoEndsTheDemoNotTheEpisode) {
+  startOn({flatMap(), {31, 17}, {30, 13}}, 19);
+  demoMode = 1;
+  exitState = 1;
+  EXPECT_FALSE(playFrame());  // the demo is over
+  EXPECT_EQ(levelIndex, 19);  // no ending: the level stays the last one
+  EXPECT_EQ(levelStartRequest, 2);
+  demoMode = 0;
+}
+
 TEST_F(GameLoopTest, AClosedExitIsWalkedPast) {
   startOn({flatMap(), {31, 17}, {30, 13}});
   ASSERT_TRUE(playFrame());

@@ -42,4 +42,6 @@ int showPage(int page) {
 
 int shownPage() { return pc::display().shownPage; }
 
+int activePage() { return graphicsState().activePage; }
+
 }  // namespace gfx

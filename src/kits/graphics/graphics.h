@@ -26,6 +26,7 @@ void setPalette(const DisplayPalette& palette);
 int setActivePage(int page);
 int showPage(int page);
 int shownPage();
+int activePage();  // where drawing and text go
 
 // Pictures (libraries are opened with openLibrary, library_handle.h). A
 // picture that is not there gives kPictureMissing; one that is there but
