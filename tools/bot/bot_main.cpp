@@ -3,7 +3,8 @@
 //                                               and writes what it pressed as a demo file
 //   replay LEVEL FILE                           plays a demo file through the play loop
 //   check SETTINGS DIR                          every demo of the settings replays to its end
-//   remake SETTINGS DIR                         makes the demos of the settings again
+//   remake SETTINGS DIR [--missing]             makes the demos of the settings again (with
+//                                               --missing only those whose end is "-")
 //   prove LEVEL...                              wins each level on Easy and Hard under all six deals
 // --data DIR before the command names the episode's built data (default: the
 // working directory). Exit code 1 when something could not be done, 2 on a
@@ -42,7 +43,7 @@ constexpr int kRemakeAttempts = 8;
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: %s [--data DIR] [--trace FILE] record LEVEL FILE [--seed N] [--budget N] | replay LEVEL FILE |\n"
-               "       check SETTINGS | remake SETTINGS OUTDIR | prove LEVEL...\n",
+               "       check SETTINGS | remake SETTINGS OUTDIR [--missing] | prove LEVEL...\n",
                episode().prefix);
   std::exit(2);
 }
@@ -137,11 +138,16 @@ int check(const std::string& settingsPath) {
 // Each demo from the state the ones before it left, as the menu's demo
 // cycle plays them: the bot plays it in a copy of the process, with the next
 // seed until it wins, and the recording is then replayed here.
-int remake(const std::string& settingsPath, const std::string& outDir) {
+// With `missingOnly` the demos that have an end are kept and only replayed.
+int remake(const std::string& settingsPath, const std::string& outDir, bool missingOnly) {
   std::vector<bot::DemoSetting> settings = bot::readDemoSettings(settingsPath);
   int result = 0;
   for (bot::DemoSetting& setting : settings) {
     const std::string path = outDir + "/" + setting.name;
+    if (missingOnly && setting.end != "-") {
+      bot::replayDemo(setting.level, readRecording(path));
+      continue;
+    }
     bool won = false;
     for (int attempt = 0; attempt < kRemakeAttempts && !won; ++attempt) {
       std::fflush(stdout);
@@ -208,7 +214,7 @@ int run(const std::string& command, const std::vector<std::string>& words, const
     return 0;
   }
   if (command == "check") return check(words[1]);
-  if (command == "remake") return remake(words[1], words[2]);
+  if (command == "remake") return remake(words[1], words[2], words.size() == 4);
   std::vector<int> levels;
   for (std::size_t i = 1; i < words.size(); ++i) levels.push_back(numberOf(words[i], 0, 19));
   return prove(levels);
@@ -236,7 +242,9 @@ int main(int argc, char** argv) {
   }
   if (command == "record" && (words.size() < 3 || words.size() % 2 == 0)) usage();
   if ((command == "replay" && words.size() != 3) || (command == "check" && words.size() != 2) ||
-      (command == "remake" && words.size() != 3) || (command == "prove" && words.size() < 2))
+      (command == "remake" &&
+       (words.size() < 3 || words.size() > 4 || (words.size() == 4 && words[3] != "--missing"))) ||
+      (command == "prove" && words.size() < 2))
     usage();
   if (command != "record" && command != "replay" && command != "check" && command != "remake" && command != "prove")
     usage();
