@@ -39,6 +39,7 @@ namespace {
 
 std::string dataDir = ".";
 constexpr int kRemakeAttempts = 8;
+constexpr int kProofFrames = 12000;  // ten minutes and more of play
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
@@ -191,6 +192,8 @@ int prove(const std::vector<int>& levels) {
           bot::BotSettings settings;
           settings.seed = 1 + attempt;
           settings.budget = 16 + 8 * attempt;
+          settings.recording = false;
+          settings.maxFrames = kProofFrames;
           play = bot::playLevel(file, {level, difficulty, deal}, settings);
         }
         line += " " + (play.won ? std::to_string(play.frames) : std::string("-"));

@@ -18,6 +18,7 @@
 #include "records/level_grids.h"
 #include "records/level_tables.h"
 #include "records/play_state.h"
+#include "records/resident.h"
 #include "world/murkles.h"
 #include "world/slime.h"
 
@@ -314,7 +315,9 @@ LevelPlay playLevel(const tools::LevelFile& file, const LevelStart& start, const
   int still = 0, stuckFrames = 0, lastProgress = 0;
   int16_t wordBefore = 0;
   int16_t slimeBefore = slimeUsed;
-  while (demoFrame < settings.maxFrames) {
+  while ((settings.recording ? demoFrame : play.frames) < settings.maxFrames) {
+    // A proof keeps no recording: its bytes go round the buffer.
+    if (!settings.recording && demoFrame >= kDemoInputSize - 1) demoFrame = 0;
     if (play.probes > settings.maxProbes) {
       play.failure = "out of looks ahead at frame " + std::to_string(play.frames);
       break;

@@ -16,10 +16,11 @@
 namespace bot {
 
 struct BotSettings {
-  int seed = 1;          // which of the equally short ways, and how far to go for an item
-  int budget = 16;       // frames played ahead to see whether a move is safe
-  int maxFrames = 3999;  // the recording's room before its end mark
-  int maxProbes = 5000;  // looks ahead before the bot gives up
+  int seed = 1;           // which of the equally short ways, and how far to go for an item
+  int budget = 16;        // frames played ahead to see whether a move is safe
+  int maxFrames = 3999;   // the recording's room before its end mark
+  bool recording = true;  // false: a proof, which may play past the recording's room
+  int maxProbes = 5000;   // looks ahead before the bot gives up
 };
 
 struct LevelPlay {
