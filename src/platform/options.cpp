@@ -10,6 +10,7 @@ namespace pc {
 namespace {
 
 constexpr int kLargestScale = 16;
+constexpr int kLastLevel = 19;
 
 bool parseNumber(const std::string& text, int64_t lowest, int64_t highest, int64_t& value) {
   auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -35,6 +36,9 @@ class OptionReader {
       }
     }
     if (line_.error.empty()) checkHeadlessOnly();
+    const DemoOptions& demo = line_.demo;
+    if (line_.error.empty() && demo.level >= 0 && demo.play.empty() && demo.time.empty() && demo.record.empty())
+      line_.error = "--demo-level works only with --play-demo, --time-demo or --record-demo";
   }
 
  private:
@@ -98,6 +102,15 @@ class OptionReader {
       } else {
         host.maxTicks = number;
       }
+    } else if (word == "--play-demo" || word == "--time-demo" || word == "--record-demo") {
+      readDemoOption(word, needValue("a demo file"), value);
+    } else if (word == "--demo-level") {
+      if (!needValue("a level number")) return;
+      if (!parseNumber(value, 0, kLastLevel, number)) {
+        line_.error = "--demo-level needs a level from 0 to " + std::to_string(kLastLevel) + ", not '" + value + "'";
+      } else {
+        line_.demo.level = static_cast<int>(number);
+      }
     } else if (word == "--scale") {
       if (!needValue("a number")) return;
       if (!parseNumber(value, 1, kLargestScale, number)) {
@@ -109,6 +122,16 @@ class OptionReader {
     } else {
       line_.error = "unknown option " + word;
     }
+  }
+
+  void readDemoOption(const std::string& word, bool given, const std::string& file) {
+    if (!given) return;
+    DemoOptions& demo = line_.demo;
+    if (!demo.play.empty() || !demo.time.empty() || !demo.record.empty()) {
+      line_.error = word + ": only one of --play-demo, --time-demo and --record-demo at a time";
+      return;
+    }
+    (word == "--play-demo" ? demo.play : word == "--time-demo" ? demo.time : demo.record) = file;
   }
 
   void checkHeadlessOnly() {
@@ -150,6 +173,10 @@ std::string commandLineHelp() {
          "  --no-music         as if the PC had no FM card\n"
          "  --speak            say each word aloud when it is revealed, matched and listed (W)\n"
          "  --audio-report     at the end, say how often the sound device ran short or overflowed\n"
+         "  --play-demo FILE   play a demo file as the menu's demo plays one (Hard, full slime), then end\n"
+         "  --time-demo FILE   the same as fast as the machine allows; prints the frames a second\n"
+         "  --record-demo FILE play a level on Hard yourself, written down as a demo file (Q ends it)\n"
+         "  --demo-level N     the demo's level, 0-19 (default: from the name, lq3.d6 is level 6)\n"
          "  --pause-unfocused  hold the game (its clock and music) while its window is not focused\n"
          "  --help             this text; --version: the version\n"
          "The window takes two keys for itself: Alt+Enter toggles full screen, and F12 saves\n"

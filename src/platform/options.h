@@ -28,8 +28,15 @@ struct HostOptions {
   std::string programName;      // "lq3" or "lq2": names the screenshots
 };
 
+// A demo from the command line instead of the game (the shell plays it).
+struct DemoOptions {
+  std::string play, time, record;  // --play-demo, --time-demo, --record-demo FILE: at most one
+  int level = -1;                  // --demo-level N, 0-19; -1: from the file's name
+};
+
 struct CommandLine {
   HostOptions host;
+  DemoOptions demo;
   std::vector<std::string> dosArguments;  // argv[0] first, then the DOS-style words
   bool help = false;                      // --help: print commandLineHelp(), exit code 0
   bool version = false;                   // --version: print the version, exit code 0

@@ -5,10 +5,23 @@
 #include "kits/graphics/graphics.h"
 #include "platform/dos.h"
 #include "records/action_flags.h"
+#include "records/demo_mode.h"
 #include "records/episode.h"
 #include "records/pages.h"
 #include "records/play_state.h"
 #include "records/resident.h"
+
+namespace {
+
+int framesRecorded = 0;
+
+uint8_t bitsOfKeys() {
+  return static_cast<uint8_t>((ActionFlags.up ? kDemoUp : 0) | (ActionFlags.down ? kDemoDown : 0) |
+                              (ActionFlags.right ? kDemoRight : 0) | (ActionFlags.left ? kDemoLeft : 0) |
+                              (ActionFlags.slime ? kDemoSlime : 0));
+}
+
+}  // namespace
 
 uint8_t* demoInput() { return residentMemory.demoInput.get(); }
 
@@ -30,11 +43,20 @@ bool readDemoRecording(int level) {
 }
 
 bool playDemoFrame() {
-  const uint8_t* input = demoInput();
-  if (ActionFlags.anyKey || !input || demoFrame < 0 || demoFrame >= kDemoInputSize) return false;
+  uint8_t* input = demoInput();
+  if (!input || demoFrame < 0 || demoFrame >= kDemoInputSize) return false;
+  if (demoRecording) {
+    if (demoFrame >= kDemoInputSize - 1) return false;
+    input[demoFrame] = bitsOfKeys();
+    framesRecorded = demoFrame + 1;
+    ActionFlags.anyKey = 0;  // the player's keys are the play, not the end of it
+  } else if (ActionFlags.anyKey) {
+    return false;
+  }
   const uint8_t bits = input[demoFrame];
   if (bits & kDemoEnd) return false;
-  // Each flag holds its bit's own value, which counts as pressed.
+  // Each flag holds its bit's own value, which counts as pressed, so a
+  // recorded play and its replay see the same flags.
   ActionFlags.up = bits & kDemoUp;
   ActionFlags.down = bits & kDemoDown;
   ActionFlags.right = bits & kDemoRight;
@@ -43,4 +65,7 @@ bool playDemoFrame() {
   return true;
 }
 
+int demoFramesRecorded() { return framesRecorded; }
+
+void resetDemoPlayback() { framesRecorded = 0; }
 void showDemoLabel() { gfx::copyRect(0, 192, 120, 199, page::kMenuPicture, 96, 192, page::kStaticSheet); }

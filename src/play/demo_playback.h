@@ -19,8 +19,13 @@ void markDemoEnd(uint8_t* input, int length);
 
 // The movement and slime flags from byte demoFrame. Gives false when the
 // demo is over: a key was pressed, the byte ends the recording, or the
-// recording's buffer has no byte left.
+// recording's buffer has no byte left. While demoRecording is set the byte
+// is taken from the keys instead and written down, the last byte of the
+// buffer being kept for the end mark.
 bool playDemoFrame();
 
+// Bytes written since the recording's level started.
+int demoFramesRecorded();
+void resetDemoPlayback();
 // The demo label of the menu picture on the status line of page 5.
 void showDemoLabel();

@@ -49,7 +49,10 @@ uint32_t secondsOfDay() {
 }  // namespace
 
 void runDemo(int16_t level) {
-  if (!readDemoRecording(level)) return;
+  if (readDemoRecording(level)) playRecordedDemo(level);
+}
+
+void playRecordedDemo(int16_t level) {
   levelStartRequest = 1;
   showDemoLabel();
   const PlayersGame saved = takePlayersGame();

@@ -8,3 +8,6 @@
 // slime, the score and the difficulty are the player's again and the player's
 // level starts anew. Without a recording nothing happens.
 void runDemo(int16_t level);
+// The same with the recording already in demoInput: a demo file named on
+// the command line, or the player's own play being recorded.
+void playRecordedDemo(int16_t level);

@@ -28,6 +28,12 @@ namespace {
 
 constexpr uint32_t kDemoSeed = 200;
 
+void enterExitIfOpen() {
+  if (exitState != 0 && standsInExit(heroCol, heroRow)) exitState = 2;
+}
+
+}  // namespace
+
 // A demo replays as recorded only from the same seed and a fresh load. The
 // level start blanks the status line, so a demo's label goes back on it.
 void startRequestedLevel() {
@@ -43,12 +49,6 @@ void startRequestedLevel() {
     showDemoLabel();
   }
 }
-
-void enterExitIfOpen() {
-  if (exitState != 0 && standsInExit(heroCol, heroRow)) exitState = 2;
-}
-
-}  // namespace
 
 bool playFrame() {
   FrameClock = 0;
@@ -114,5 +114,6 @@ void gameLoop() {
 
 void resetGameLoop() {
   resetPlayState();
+  resetDemoPlayback();
   resetTouchFrames();
 }

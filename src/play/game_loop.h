@@ -6,6 +6,9 @@
 void startLevel();
 // Deals the level's words to its frames: questionShift and pictureShift.
 void shufflePictures();
+// The level start the loop makes when one is requested; a demo's seeded
+// afresh, so that it replays as recorded.
+void startRequestedLevel();
 // One game frame whose time has come: the hero's move, the exit and a fall
 // out of the level, what he touches, the actors, the drawing, a catch. Gives
 // false when the play loop is to return (a demo's level is over).

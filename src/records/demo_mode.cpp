@@ -3,7 +3,11 @@
 #include "platform/inspect.h"
 
 int16_t demoMode = 0;
+int16_t demoRecording = 0;
 
-void resetDemoMode() { demoMode = 0; }
+void resetDemoMode() { demoMode = demoRecording = 0; }
 
-void inspectDemoMode() { pc::inspectNumber("demoMode", &demoMode); }
+void inspectDemoMode() {
+  pc::inspectNumber("demoMode", &demoMode);
+  pc::inspectNumber("demoRecording", &demoRecording);
+}

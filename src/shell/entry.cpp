@@ -20,6 +20,7 @@
 #include "records/game_settings.h"
 #include "records/records.h"
 #include "shell/command_line.h"
+#include "shell/demo_session.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "world/world.h"
@@ -37,6 +38,7 @@ void resetProgram() {
   resetHighScores();
   resetSavePlace();
   resetCommandLine();
+  resetDemoSession();
   resetShutdown();
 }
 
@@ -58,6 +60,7 @@ void inspectProgram() {
   inspectMainMenu();
   inspectHighScores();
   inspectCommandLine();
+  inspectDemoSession();
   inspectShutdown();
 }
 
@@ -69,6 +72,7 @@ void runProgram(const std::vector<std::string>& arguments) {
     pc::dosExit(2);
   }
   GameSettings.frameDelay = 8;
+  if (demoSession.kind != DemoSessionKind::none) runDemoSession();
   startUp();
   gameLoop();
   shutDown();

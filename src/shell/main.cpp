@@ -5,6 +5,7 @@
 #include "platform/code_page.h"
 #include "platform/host_factory.h"
 #include "platform/machine.h"
+#include "shell/demo_session.h"
 #include "shell/entry.h"
 
 namespace {
@@ -57,6 +58,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", pc::printableText(error).c_str());
     return 2;
   }
+  const pc::DemoOptions& demo = line.demo;
+  demoSession.kind = !demo.play.empty()     ? DemoSessionKind::play
+                     : !demo.time.empty()   ? DemoSessionKind::time
+                     : !demo.record.empty() ? DemoSessionKind::record
+                                            : DemoSessionKind::none;
+  demoSession.file = demo.play + demo.time + demo.record;
+  demoSession.level = demo.level;
   pc::installHost(host.get());
   pc::closeOnEndSignals();
   runProgram(line.dosArguments);

@@ -204,7 +204,7 @@ void reportMissingDisplay() {
   pc::dosExit(255);
 }
 
-void startUp() {
+void loadResidentData() {
   if (gfx::verifyDisplay(gfx::kEgaDisplay) != 0) {
     if (!forceEga) reportMissingDisplay();
     gfx::setModeCheck(false);
@@ -242,7 +242,10 @@ void startUp() {
     splashStep(storyState);
     pc::waitForInterrupt();
   }
+}
 
+void startUp() {
+  loadResidentData();
   stepClock = clockSeconds();
   storyState = selectPlayer(1, storyState);
   storyStep();

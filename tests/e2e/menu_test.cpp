@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Episodes, MenuTour, testing::Values("lq3", "lq2"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(MenuTour, EveryItemOpensItsScreenAndComesBack) {
-  const PlayedRun run = e2e::play(GetParam(), "menu_tour.txt", "menu_tour");
+  // Without the demo recordings: the demo cycle shows its pictures at once.
+  const PlayedRun run = e2e::play(GetParam(), "menu_tour.txt", "menu_tour", {}, false, {}, R"(.*\.d[0-9]+)");
   ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
   const Expected expected[] = {
       {"menu", "menuCursor", 0},  // the start: item 0

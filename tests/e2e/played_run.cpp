@@ -13,7 +13,8 @@ namespace e2e {
 constexpr int64_t kMaxTicks = 30000;
 
 PlayedRun play(const std::string& episode, const std::string& script, const std::string& run,
-               const std::map<std::string, fs::path>& extraData, bool heard, const std::vector<std::string>& options) {
+               const std::map<std::string, fs::path>& extraData, bool heard, const std::vector<std::string>& options,
+               const std::string& leftOut) {
   PlayedRun result;
   result.episode = episode;
   result.script = script;
@@ -23,6 +24,9 @@ PlayedRun play(const std::string& episode, const std::string& script, const std:
   fs::remove_all(result.shots);
   fs::create_directories(result.shots);
   lqtest::copyBuiltData(episode, result.dir);
+  if (!leftOut.empty())
+    for (const auto& entry : fs::directory_iterator(result.dir))
+      if (std::regex_match(entry.path().filename().string(), std::regex(leftOut))) fs::remove(entry.path());
   for (const auto& [name, source] : extraData)
     fs::copy_file(source, result.dir / name, fs::copy_options::overwrite_existing);
 

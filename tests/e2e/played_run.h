@@ -31,10 +31,11 @@ struct PlayedRun {
 // Runs `episode` on `script`; `extraData` files replace or join the built
 // data (a fixture level). A `heard` run writes its sound to heard.wav, so
 // the machine makes every sample instead of only letting their time pass.
-// `options` go on the command line too (--speak).
+// `options` go on the command line too (--speak). Built files whose names
+// match `leftOut` are not copied.
 PlayedRun play(const std::string& episode, const std::string& script, const std::string& run,
                const std::map<std::string, fs::path>& extraData = {}, bool heard = false,
-               const std::vector<std::string>& options = {});
+               const std::vector<std::string>& options = {}, const std::string& leftOut = "");
 
 // The run's trace and the screenshots it took, each compared with its
 // stored reference in references/<episode>/<script>/; one failure each.

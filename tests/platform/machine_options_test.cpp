@@ -34,6 +34,12 @@ TEST(Options, ModernOptionsComeOutWhereverTheyStand) {
   ASSERT_EQ(line.error, "");
   EXPECT_TRUE(line.host.pauseUnfocused && line.version);
   EXPECT_FALSE(parse({}).host.pauseUnfocused) << "the game never paused by itself";
+
+  line = parse({"--record-demo", "my.d4", "--demo-level=4"});
+  ASSERT_EQ(line.error, "");
+  EXPECT_EQ(line.demo.record, "my.d4");
+  EXPECT_EQ(line.demo.level, 4);
+  EXPECT_TRUE(line.demo.play.empty() && line.demo.time.empty());
 }
 
 TEST(Options, BadOptionsGiveAClearError) {
@@ -53,6 +59,12 @@ TEST(Options, BadOptionsGiveAClearError) {
            {{"--audio-out", "a.wav"}, "--audio-out works only with --headless"},
            {{"--trace", "t.txt"}, "--trace works only with --headless"},
            {{"--headless", "--trace"}, "--trace needs a file name"},
+           {{"--play-demo"}, "--play-demo needs a demo file"},
+           {{"--play-demo", "a", "--time-demo", "b"},
+            "--time-demo: only one of --play-demo, --time-demo and "
+            "--record-demo at a time"},
+           {{"--record-demo", "a", "--demo-level", "20"}, "--demo-level needs a level from 0 to 19, not '20'"},
+           {{"--demo-level", "3"}, "--demo-level works only with --play-demo, --time-demo or --record-demo"},
        }) {
     EXPECT_EQ(parse(c.words).error, c.error);
   }

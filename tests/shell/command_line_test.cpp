@@ -7,6 +7,7 @@
 
 #include "devices/capture_host.h"
 #include "platform/bios.h"
+#include "shell/demo_session.h"
 #include "shell/entry.h"
 
 namespace {
@@ -78,3 +79,21 @@ TEST(CommandLine, RefusesASaveDirectoryTooLongForThePlayerFiles) {
 }
 
 }  // namespace
+
+TEST(DemoFileName, GivesTheLevelOfTheDemoFilesName) {
+  struct Case {
+    const char* file;
+    int level;
+  };
+  for (const Case& c : std::vector<Case>{{"lq3.d6", 6},
+                                         {"/home/ann/demos/lq2.d19", 19},
+                                         {"mine.d0", 0},
+                                         {"lq3.d20", -1},
+                                         {"lq3.d123", -1},
+                                         {"lq3.dx", -1},
+                                         {"lq3.d", -1},
+                                         {"demo", -1},
+                                         {"lq3.d6/other", -1}}) {
+    EXPECT_EQ(levelOfDemoName(c.file), c.level) << c.file;
+  }
+}

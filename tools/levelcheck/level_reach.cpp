@@ -24,10 +24,10 @@ HeroSpot step(const HeroSpot& from, int keys) {
   jumpCount = static_cast<int16_t>(from.jump);
   heroX = heroY = 100;  // screen places matter only to his pictures
   heroFrame = 0;
-  ActionFlags.up = keys & 1;
-  ActionFlags.down = (keys >> 1) & 1;
-  ActionFlags.left = (keys >> 2) & 1;
-  ActionFlags.right = (keys >> 3) & 1;
+  ActionFlags.up = keys & kKeyUp;
+  ActionFlags.down = keys & kKeyDown;
+  ActionFlags.left = keys & kKeyLeft;
+  ActionFlags.right = keys & kKeyRight;
   moveHero();
   return {heroCol, heroRow, jumpCount};
 }
@@ -83,8 +83,10 @@ HeroPaths heroPaths(const tools::LevelFile& level) {
       const auto [place, added] = index.try_emplace(next, static_cast<int>(paths.spots.size()));
       if (added) paths.spots.push_back(next);
       if (std::find(paths.moves.begin() + static_cast<std::ptrdiff_t>(first), paths.moves.end(), place->second) ==
-          paths.moves.end())
+          paths.moves.end()) {
         paths.moves.push_back(place->second);
+        paths.moveKeys.push_back(static_cast<uint8_t>(keys));
+      }
     }
   }
   paths.firstMove.push_back(static_cast<int>(paths.moves.size()));

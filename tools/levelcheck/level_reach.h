@@ -3,6 +3,7 @@
 // from his start under every combination of the movement keys, frame by
 // frame; and what he can touch from there.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "level_file.h"
@@ -29,10 +30,15 @@ void placeLevel(const tools::LevelFile& level);
 // Every position reachable from the start, and the positions one frame away
 // from each: spot i leads to moves[firstMove[i]] .. moves[firstMove[i + 1] - 1].
 // Falls out of the level are left out. Spot 0 is the start.
+// moveKeys[m] holds the first keys that make move m (1 up, 2 down, 4 left,
+// 8 right); the merged paths below keep none.
 struct HeroPaths {
   std::vector<HeroSpot> spots;
   std::vector<int> firstMove, moves;
+  std::vector<uint8_t> moveKeys;
 };
+// The keys of heroPaths' moves.
+constexpr int kKeyUp = 1, kKeyDown = 2, kKeyLeft = 4, kKeyRight = 8;
 HeroPaths heroPaths(const tools::LevelFile& level);
 
 // The same paths with alike spots made one: spots in the same cell whose

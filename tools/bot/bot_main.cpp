@@ -1,0 +1,258 @@
+// The player bot of one episode, on the game's own play code:
+//   record LEVEL FILE [--seed N] [--budget N]   plays LEVEL as the menu's demo does
+//                                               and writes what it pressed as a demo file
+//   replay LEVEL FILE                           plays a demo file through the play loop
+//   check SETTINGS DIR                          every demo of the settings replays to its end
+//   remake SETTINGS DIR [--missing]             makes the demos of the settings again (with
+//                                               --missing only those whose end is "-")
+//   prove LEVEL...                              wins each level on Easy and Hard under all six deals
+// --data DIR before the command names the episode's built data (default: the
+// working directory). Exit code 1 when something could not be done, 2 on a
+// bad command line.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bot_machine.h"
+#include "bot_player.h"
+#include "demo_replay.h"
+#include "demo_settings.h"
+#include "level_file.h"
+#include "levels/score.h"
+#include "levels/touch_frames.h"
+#include "platform/machine.h"
+#include "play/demo_playback.h"
+#include "records/episode.h"
+#include "records/hero_state.h"
+#include "records/play_state.h"
+#include "source_error.h"
+#include "text_source.h"
+
+namespace {
+
+std::string dataDir = ".";
+constexpr int kRemakeAttempts = 8;
+constexpr int kProofFrames = 12000;  // ten minutes and more of play
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr,
+               "usage: %s [--data DIR] [--trace FILE] record LEVEL FILE [--seed N] [--budget N] | replay LEVEL FILE |\n"
+               "       check SETTINGS | remake SETTINGS OUTDIR [--missing] | prove LEVEL...\n",
+               episode().prefix);
+  std::exit(2);
+}
+
+int numberOf(const std::string& text, int lowest, int highest) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < lowest || value > highest) usage();
+  return static_cast<int>(value);
+}
+
+std::string levelName(int level) { return std::string(episode().prefix) + ".S" + std::to_string(level); }
+
+tools::LevelFile levelFile(int level) {
+  const std::string path = dataDir + "/" + levelName(level);
+  try {
+    return tools::decodeLevelFile(tools::readBinaryFile(path), path);
+  } catch (const tools::ToolError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    std::exit(1);
+  }
+}
+
+bot::DemoEnd endOfPlay(const bot::LevelPlay& play) {
+  bot::DemoEnd end;
+  end.bytes = static_cast<int>(play.bits.size());
+  end.exit = play.won;
+  end.caught = !play.won && heroCaught;
+  end.matches = play.matches;
+  end.books = play.books;
+  return end;
+}
+
+bool writeRecording(const std::string& path, std::vector<uint8_t> bits) {
+  bits.push_back(kDemoEnd);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bits.data()), static_cast<std::streamsize>(bits.size()));
+  return static_cast<bool>(out.flush());
+}
+
+std::vector<uint8_t> readRecording(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    std::exit(1);
+  }
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Plays the demo's level as the demo plays it; the recording and its end.
+bot::LevelPlay recordDemo(const bot::DemoSetting& setting, bot::DemoEnd& end) {
+  bot::BotSettings settings;
+  settings.seed = setting.seed;
+  settings.budget = setting.budget;
+  const auto start = std::chrono::steady_clock::now();
+  bot::LevelPlay play = bot::playLevel(levelFile(setting.level), {setting.level, bot::kHard, bot::Deal{}}, settings);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  end = endOfPlay(play);
+  std::printf("%s: %s; %d frames, %d pours, %d frames at most standing still, %d looks ahead, %.2f s\n",
+              setting.name.c_str(), play.won ? end.text().c_str() : play.failure.c_str(), play.frames, play.pours,
+              play.longestStill, play.probes, seconds);
+  return play;
+}
+
+int record(int level, const std::string& path, const bot::DemoSetting& given) {
+  bot::DemoSetting setting = given;
+  setting.level = level;
+  setting.name = path;
+  bot::DemoEnd end;
+  const bot::LevelPlay play = recordDemo(setting, end);
+  if (!writeRecording(path, play.bits)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return 1;
+  }
+  return play.won ? 0 : 1;
+}
+
+int check(const std::string& settingsPath) {
+  int result = 0;
+  for (const bot::DemoSetting& setting : bot::readDemoSettings(settingsPath)) {
+    const std::vector<uint8_t> recording = readRecording(dataDir + "/" + setting.name);
+    const std::string end = bot::replayDemo(setting.level, recording).text();
+    if (end != setting.end) {
+      std::fprintf(stderr, "%s: error: the recording no longer replays to its end: %s, not %s\n", setting.name.c_str(),
+                   end.c_str(), setting.end.c_str());
+      result = 1;
+    }
+  }
+  return result;
+}
+
+// Each demo from the state the ones before it left, as the menu's demo
+// cycle plays them: the bot plays it in a copy of the process, with the next
+// seed until it wins, and the recording is then replayed here.
+// With `missingOnly` the demos that have an end are kept and only replayed.
+int remake(const std::string& settingsPath, const std::string& outDir, bool missingOnly) {
+  std::vector<bot::DemoSetting> settings = bot::readDemoSettings(settingsPath);
+  int result = 0;
+  for (bot::DemoSetting& setting : settings) {
+    const std::string path = outDir + "/" + setting.name;
+    if (missingOnly && setting.end != "-") {
+      bot::replayDemo(setting.level, readRecording(path));
+      continue;
+    }
+    bool won = false;
+    for (int attempt = 0; attempt < kRemakeAttempts && !won; ++attempt) {
+      std::fflush(stdout);
+      const pid_t child = fork();
+      if (child == 0) {
+        bot::DemoEnd end;
+        const bot::LevelPlay play = recordDemo(setting, end);
+        std::fflush(stdout);
+        _exit(play.won && writeRecording(path, play.bits) ? 0 : 1);
+      }
+      int status = 1;
+      if (child > 0) waitpid(child, &status, 0);
+      won = child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      if (!won) ++setting.seed;
+    }
+    if (!won) {
+      std::printf("%s: error: not won with any of %d seeds\n", setting.name.c_str(), kRemakeAttempts);
+      result = 1;
+      continue;
+    }
+    setting.end = bot::replayDemo(setting.level, readRecording(path)).text();
+    std::printf("%s: seed %d, replayed: %s\n", setting.name.c_str(), setting.seed, setting.end.c_str());
+  }
+  bot::writeDemoSettings(settingsPath, settings);
+  return result;
+}
+
+// One line a level: the frames of each deal's win on Easy and on Hard.
+int prove(const std::vector<int>& levels) {
+  int result = 0;
+  for (int level : levels) {
+    const tools::LevelFile file = levelFile(level);
+    std::string line = levelName(level);
+    const auto start = std::chrono::steady_clock::now();
+    for (int16_t difficulty : {bot::kEasy, bot::kHard}) {
+      line += difficulty == bot::kEasy ? "  Easy" : "  Hard";
+      for (int offset = 1; offset <= 6; ++offset) {
+        const bot::Deal deal = bot::dealOfOffset(offset);
+        bot::LevelPlay play;
+        for (int attempt = 0; attempt < 4 && !play.won; ++attempt) {
+          bot::BotSettings settings;
+          settings.seed = 1 + attempt;
+          settings.budget = 16 + 8 * attempt;
+          settings.recording = false;
+          settings.maxFrames = kProofFrames;
+          play = bot::playLevel(file, {level, difficulty, deal}, settings);
+        }
+        line += " " + (play.won ? std::to_string(play.frames) : std::string("-"));
+        if (!play.won) {
+          std::fprintf(stderr, "%s: error: not won on %s under the deal of %s: %s\n", levelName(level).c_str(),
+                       difficulty == bot::kEasy ? "Easy" : "Hard", deal.name().c_str(), play.failure.c_str());
+          result = 1;
+        }
+      }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s  (%.1f s)\n", line.c_str(), seconds);
+  }
+  return result;
+}
+
+int run(const std::string& command, const std::vector<std::string>& words, const bot::DemoSetting& setting) {
+  if (command == "record") return record(numberOf(words[1], 0, 19), words[2], setting);
+  if (command == "replay") {
+    std::printf("%s\n", bot::replayDemo(numberOf(words[1], 0, 19), readRecording(words[2])).text().c_str());
+    return 0;
+  }
+  if (command == "check") return check(words[1]);
+  if (command == "remake") return remake(words[1], words[2], words.size() == 4);
+  std::vector<int> levels;
+  for (std::size_t i = 1; i < words.size(); ++i) levels.push_back(numberOf(words[i], 0, 19));
+  return prove(levels);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  std::string trace;
+  while (words.size() >= 2 && (words[0] == "--data" || words[0] == "--trace")) {
+    (words[0] == "--data" ? dataDir : trace) = words[1];
+    words.erase(words.begin(), words.begin() + 2);
+  }
+  if (words.empty()) usage();
+  const std::string command = words[0];
+  bot::DemoSetting setting;
+  for (std::size_t i = 3; command == "record" && i + 1 < words.size(); i += 2) {
+    if (words[i] == "--seed")
+      setting.seed = numberOf(words[i + 1], 0, 1 << 30);
+    else if (words[i] == "--budget")
+      setting.budget = numberOf(words[i + 1], 1, 400);
+    else
+      usage();
+  }
+  if (command == "record" && (words.size() < 3 || words.size() % 2 == 0)) usage();
+  if ((command == "replay" && words.size() != 3) || (command == "check" && words.size() != 2) ||
+      (command == "remake" &&
+       (words.size() < 3 || words.size() > 4 || (words.size() == 4 && words[3] != "--missing"))) ||
+      (command == "prove" && words.size() < 2))
+    usage();
+  if (command != "record" && command != "replay" && command != "check" && command != "remake" && command != "prove")
+    usage();
+  bot::startMachine(dataDir, trace);
+  const int result = run(command, words, setting);
+  pc::finishHost();  // the trace written out
+  return result;
+}
