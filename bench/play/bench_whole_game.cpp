@@ -1,6 +1,6 @@
 // The whole program as a test or a user runs it: the built game, headless,
-// playing a script of real play (Zibby walking to and fro on level 1 after
-// the start-up pictures and the title card) through its own loop, with its
+// playing a script of real play (a new player named, then Zibby walking to
+// and fro on level 1 after the title card) through its own loop, with its
 // timer ticks, waits and sound. Each run is a process of its own; its CPU
 // time (user and system) is what counts. The counter framesPerCpuSecond is
 // how many game frames the program runs for each second of CPU; "heard"
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPlayStarts = 2000;  // past the start-up pictures and the title card
+constexpr int kPlayStarts = 3800;  // past the name entry, the menu and the title card
 constexpr int kWalkTicks = 480;    // five seconds each way
 
 fs::path workFolder() {
@@ -37,11 +37,24 @@ fs::path workFolder() {
 fs::path walkingScript(int ticks) {
   const fs::path file = workFolder() / ("walk" + std::to_string(ticks) + ".txt");
   std::ofstream out(file);
+  // A new player Ann, the left figure, Esc cuts the story short, Return
+  // chooses "Play game" in the menu.
+  out << "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\n"
+         "at 3460 press Escape\nat 3469 tap Return\nat 3478 release Escape\n";
   for (int tick = kPlayStarts, leg = 0; tick + kWalkTicks < ticks; tick += kWalkTicks, ++leg) {
     const char* key = leg % 2 ? "Left" : "Right";
     out << "at " << tick << " press " << key << "\nat " << tick + kWalkTicks - 4 << " release " << key << "\n";
   }
   return file;
+}
+
+// Where the players' files go: emptied before every run, so that Ann is new
+// each time and every run plays the same script.
+fs::path freshSaveFolder() {
+  const fs::path folder = workFolder() / "saves";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
 }
 
 std::vector<std::string> gameArguments(const std::string& episode, int ticks, bool heard) {
@@ -52,7 +65,8 @@ std::vector<std::string> gameArguments(const std::string& episode, int ticks, bo
                                         "--script",
                                         walkingScript(ticks).string(),
                                         "--max-ticks",
-                                        std::to_string(ticks)};
+                                        std::to_string(ticks),
+                                        "c:" + freshSaveFolder().string()};
   if (heard) arguments.insert(arguments.end(), {"--audio-out", (workFolder() / "heard.wav").string()});
   return arguments;
 }
