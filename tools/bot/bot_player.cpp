@@ -15,6 +15,7 @@
 #include "level_map.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
+#include "levels/words.h"
 #include "platform/inspect.h"
 #include "play/demo_playback.h"
 #include "records/hero_state.h"
@@ -31,9 +32,9 @@ namespace {
 constexpr int kNear = 14;         // columns and rows within which a Murkle is worth a look ahead
 constexpr int kFallerNear = 5;    // columns
 constexpr int kStuckFrames = 40;  // frames without any way before the bot gives up
-constexpr int kPatience = 150;    // frames without a word revealed or matched before waiting is no choice
 constexpr int kMostAhead = 160;
-constexpr int kDeepest = 96;  // checkpoints whose ways are told apart by where they lead
+constexpr int kLongestWay = 2000;  // frames from one checkpoint to the next before the way is given up
+constexpr int kDeepest = 96;       // checkpoints whose ways are told apart by where they lead
 
 bool dangerNear(int16_t difficulty) {
   for (int i = 0; i < murkleCount; ++i) {
@@ -99,36 +100,29 @@ std::vector<uint8_t> keptMoves(const Ahead& ahead, std::size_t moves, int budget
 }
 
 // The first of the moves after which the hero is not caught in the frames
-// ahead; failing that, the first of two moves one after the other; failing
-// that, the one that keeps him longest.
-std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, bool restless, int budget, int& probes) {
+// ahead; failing that, the first of two moves one after the other; none when
+// every one of them has him caught.
+std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, const Variant& variant, int& probes) {
+  const int budget = variant.budget;
   const uint8_t up = kDemoUp, left = kDemoLeft, right = kDemoRight;
-  // Going on first, then slime, then jumps, waiting and stepping back; once
-  // the play has not gone on for long, only going on and slime.
+  // Going on first, then slime, then jumps, waiting and stepping back; an
+  // eager player pours first and asks afterwards.
   std::vector<std::vector<uint8_t>> choices = {{}};
   if (slimeUsed < kSlimePortions)
-    choices.insert(choices.end(), {{static_cast<uint8_t>(plan | kDemoSlime)},
-                                   {static_cast<uint8_t>(left | kDemoSlime)},
-                                   {static_cast<uint8_t>(right | kDemoSlime)}});
-  if (!restless)
-    choices.insert(choices.end(), {std::vector<uint8_t>(5, up),
-                                   std::vector<uint8_t>(4, up | left),
-                                   std::vector<uint8_t>(4, up | right),
-                                   {0, 0, 0},
-                                   std::vector<uint8_t>(8, 0),
-                                   std::vector<uint8_t>(4, left),
-                                   std::vector<uint8_t>(4, right)});
-  std::vector<uint8_t> best = {plan};
-  int longest = -1;
+    choices.insert(variant.eager ? choices.begin() : choices.end(), {{static_cast<uint8_t>(plan | kDemoSlime)},
+                                                                     {static_cast<uint8_t>(left | kDemoSlime)},
+                                                                     {static_cast<uint8_t>(right | kDemoSlime)}});
+  choices.insert(choices.end(), {std::vector<uint8_t>(5, up),
+                                 std::vector<uint8_t>(4, up | left),
+                                 std::vector<uint8_t>(4, up | right),
+                                 {0, 0, 0},
+                                 std::vector<uint8_t>(8, 0),
+                                 std::vector<uint8_t>(4, left),
+                                 std::vector<uint8_t>(4, right)});
   auto tryMoves = [&](const std::vector<uint8_t>& moves) {
     ++probes;
     const Ahead ahead = lookAhead(policy, moves, budget + static_cast<int>(moves.size()));
-    if (!ahead.caught) return keptMoves(ahead, moves.size(), budget);
-    if (ahead.frames > longest) {
-      longest = ahead.frames;
-      best = keptMoves(ahead, moves.size(), 0);
-    }
-    return std::vector<uint8_t>{};
+    return ahead.caught ? std::vector<uint8_t>{} : keptMoves(ahead, moves.size(), budget);
   };
   for (const std::vector<uint8_t>& choice : choices)
     if (std::vector<uint8_t> safe = tryMoves(choice); !safe.empty()) return safe;
@@ -138,7 +132,7 @@ std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, bool restless, int 
       moves.insert(moves.end(), choices[second].begin(), choices[second].end());
       if (std::vector<uint8_t> safe = tryMoves(moves); !safe.empty()) return safe;
     }
-  return best.empty() ? std::vector<uint8_t>{plan} : best;
+  return {};
 }
 
 std::string caughtBy() {
@@ -165,13 +159,13 @@ struct Run {
   explicit Run(const LevelMap& map) : policy(map) {}
   Policy policy;
   std::deque<uint8_t> pending;
-  int frames = 0, pours = 0, still = 0, longestStill = 0, stuckFrames = 0, lastProgress = 0;
-  int16_t wordBefore = 0, slimeBefore = 0;
+  int frames = 0, pours = 0, still = 0, longestStill = 0, stuckFrames = 0;
+  int16_t slimeBefore = 0;
 };
 
 enum class SegmentEnd { checkpoint, won, lost };
 
-// What the checkpoints count: words revealed and matched, buckets taken.
+// What the checkpoints count: words revealed and matched, buckets taken (and slime poured).
 long progressOf(const LevelMap& map) {
   return matchCount * 2L + wordActive + 64L * (100 - itemsLeft(map, true)) + 8192L * exitState;
 }
@@ -192,10 +186,16 @@ uint64_t stateOf(const LevelMap& map) {
   return hash;
 }
 
+// The failure of the way that matched most words, with the word it left
+// waiting for its picture.
 void noteFailure(Ledger& ledger, const std::string& failure) {
   if (matchCount <= ledger.bestMatches) return;
   ledger.bestMatches = matchCount;
-  std::snprintf(ledger.failure.data(), ledger.failure.size(), "%s", failure.c_str());
+  std::string waiting;
+  if (wordActive && activeWord >= 0 && activeWord < kWordCount)
+    waiting = std::string(", the word \"") + WordSlots[static_cast<std::size_t>(activeWord)].data() +
+              "\" waiting for its picture";
+  std::snprintf(ledger.failure.data(), ledger.failure.size(), "%s%s", failure.c_str(), waiting.c_str());
 }
 
 class Search {
@@ -253,6 +253,9 @@ class Search {
     other.turn = usual.turn + 1;
     other.greed = 10 + (settings_.seed + 1) * 7 % 23;
     variants.push_back(other);
+    Variant eager = usual;
+    eager.eager = true;
+    variants.push_back(eager);
     Variant farther = usual;
     farther.budget = usual.budget * 2;
     variants.push_back(farther);
@@ -283,8 +286,14 @@ class Search {
   SegmentEnd playSegment(Run& run, const Variant& variant, std::string& failure) {
     run.policy.follow(variant);
     run.pending.assign(static_cast<std::size_t>(variant.wait), 0);
-    const long progress = progressOf(map_);
+    const long progress = progressOf(map_) + run.pours;
+    const int begun = run.frames;
     for (;;) {
+      if (run.frames - begun > kLongestWay) {
+        failure = "no word revealed or matched, no bucket taken, no slime poured in " + std::to_string(kLongestWay) +
+                  " frames, at frame " + std::to_string(run.frames);
+        return SegmentEnd::lost;
+      }
       if ((settings_.recording ? demoFrame : run.frames) >= settings_.maxFrames) {
         failure = "not won in " + std::to_string(settings_.maxFrames) + " frames";
         return SegmentEnd::lost;
@@ -303,8 +312,12 @@ class Search {
           return SegmentEnd::lost;
         }
         if (dangerNear(start_.difficulty)) {
-          const bool restless = run.frames - run.lastProgress > kPatience;
-          const std::vector<uint8_t> moves = safeMoves(run.policy, plan, restless, variant.budget, ledger_.probes);
+          const std::vector<uint8_t> moves = safeMoves(run.policy, plan, variant, ledger_.probes);
+          if (moves.empty()) {
+            failure = "no move near a Murkle or faller but is caught, at frame " + std::to_string(run.frames) +
+                      " in column " + std::to_string(heroCol) + " row " + std::to_string(heroRow);
+            return SegmentEnd::lost;
+          }
           run.pending.assign(moves.begin(), moves.end());
         } else {
           run.pending.push_back(plan);
@@ -319,8 +332,6 @@ class Search {
       const FrameEnd end = playBits(bits);
       if (slimeUsed > run.slimeBefore) run.pours += slimeUsed - run.slimeBefore;
       run.slimeBefore = slimeUsed;
-      if (wordActive != run.wordBefore || run.frames - run.lastProgress > 2 * kPatience) run.lastProgress = run.frames;
-      run.wordBefore = wordActive;
       if (end == FrameEnd::won) {
         keepWin(run);
         return SegmentEnd::won;
@@ -330,7 +341,7 @@ class Search {
                   std::to_string(run.frames);
         return SegmentEnd::lost;
       }
-      if (progressOf(map_) != progress) return SegmentEnd::checkpoint;
+      if (progressOf(map_) + run.pours != progress) return SegmentEnd::checkpoint;
     }
   }
 

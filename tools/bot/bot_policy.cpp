@@ -32,6 +32,7 @@ std::string Variant::name() const {
   if (target >= 0) text += " frame " + std::to_string(target);
   if (bucket >= 0) text += " bucket " + std::to_string(bucket);
   if (wait > 0) text += " wait " + std::to_string(wait);
+  if (eager) text += " eager";
   return text + " budget " + std::to_string(budget);
 }
 

@@ -13,12 +13,13 @@ namespace bot {
 
 // One way of playing on from a checkpoint.
 struct Variant {
-  int turn = 0;     // which of the equally short ways
-  int greed = 10;   // how many steps the bot goes out of its way for a book
-  int target = -1;  // the frame of a question mark to reveal next; -1 the nearest
-  int bucket = -1;  // an item, a bucket, to take before anything else; -1 none
-  int wait = 0;     // frames to stand still first
-  int budget = 16;  // frames played ahead to see whether a move is safe
+  int turn = 0;        // which of the equally short ways
+  int greed = 10;      // how many steps the bot goes out of its way for a book
+  int target = -1;     // the frame of a question mark to reveal next; -1 the nearest
+  int bucket = -1;     // an item, a bucket, to take before anything else; -1 none
+  int wait = 0;        // frames to stand still first
+  int budget = 16;     // frames played ahead to see whether a move is safe
+  bool eager = false;  // slime poured on a Murkle near as soon as one is in line, not when it comes close
   std::string name() const;
 };
 
