@@ -149,7 +149,7 @@ struct Ledger {
   int bestMatches = -1;
   std::array<char, 240> failure{};
   std::array<uint64_t, kDeepest> reachedState{};  // where the latest way from each checkpoint led
-  bool won = false;
+  bool won = false, filled = false;               // a win, or else a recording that fills its room
   int playFrames = 0, matches = 0, pours = 0, books = 0, longestStill = 0, bitCount = 0;
   std::array<uint8_t, kDemoInputSize> bits{};
 };
@@ -295,6 +295,7 @@ class Search {
         return SegmentEnd::lost;
       }
       if ((settings_.recording ? demoFrame : run.frames) >= settings_.maxFrames) {
+        if (settings_.recording) keepFilled(run);
         failure = "not won in " + std::to_string(settings_.maxFrames) + " frames";
         return SegmentEnd::lost;
       }
@@ -347,13 +348,27 @@ class Search {
 
   void keepWin(const Run& run) {
     ledger_.won = true;
+    keepPlay(run, demoFrame + 1);  // the frame that ended the level used the byte demoFrame
+  }
+
+  // A recording of a level too long for its room: the way that matched
+  // most words, and of those the one that poured most slime, in case no
+  // way wins.
+  void keepFilled(const Run& run) {
+    if (ledger_.filled &&
+        (matchCount < ledger_.matches || (matchCount == ledger_.matches && run.pours <= ledger_.pours)))
+      return;
+    ledger_.filled = true;
+    keepPlay(run, demoFrame);
+  }
+
+  void keepPlay(const Run& run, int bytes) {
     ledger_.playFrames = run.frames;
     ledger_.matches = matchCount;
     ledger_.pours = run.pours;
     ledger_.books = booksCollected;
     ledger_.longestStill = run.longestStill;
-    // The frame that ended the level used the byte demoFrame.
-    ledger_.bitCount = std::min(demoFrame + 1, kDemoInputSize);
+    ledger_.bitCount = std::min(bytes, kDemoInputSize);
     std::copy_n(demoInput(), ledger_.bitCount, ledger_.bits.begin());
   }
 
@@ -380,18 +395,20 @@ LevelPlay playLevel(const tools::LevelFile& file, const LevelStart& start, const
   run.slimeBefore = slimeUsed;
   Search(map, start, settings, ledger).explore(run, 0);
   play.won = ledger.won;
+  play.filled = !ledger.won && ledger.filled;
   play.probes = ledger.probes;
   play.searched = ledger.frames;
   play.backtracks = ledger.backtracks;
-  if (play.won) {
+  if (play.won || play.filled) {
     play.bits.assign(ledger.bits.begin(), ledger.bits.begin() + ledger.bitCount);
     play.frames = ledger.playFrames;
     play.matches = ledger.matches;
     play.pours = ledger.pours;
     play.books = ledger.books;
     play.longestStill = ledger.longestStill;
-  } else {
-    play.matches = std::max(ledger.bestMatches, 0);
+  }
+  if (!play.won) {
+    if (!play.filled) play.matches = std::max(ledger.bestMatches, 0);
     play.failure = ledger.failure[0] ? ledger.failure.data() : "no way tried";
     play.failure +=
         " (" + std::to_string(ledger.frames) + " frames tried in " + std::to_string(ledger.backtracks + 1) + " ways)";

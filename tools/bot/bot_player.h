@@ -30,6 +30,7 @@ struct BotSettings {
 
 struct LevelPlay {
   bool won = false;
+  bool filled = false;        // not won, but a recording played to the end of its room (the best such way)
   std::vector<uint8_t> bits;  // the recording: a byte a frame, but the frames of the level-complete sequence share one
   int frames = 0;             // played
   int matches = 0, pours = 0, books = 0, longestStill = 0, probes = 0;
