@@ -300,7 +300,7 @@ void Opl2::generate(int16_t* samples, std::size_t count) {
 // voices 6-8 have made theirs, so those come a sample late, as on the
 // reference.
 int16_t Opl2::step() {
-  const auto each = [this]<int... I>(std::integer_sequence<int, I...>, auto action) {
+  const auto each = []<int... I>(std::integer_sequence<int, I...>, auto action) {
     (action.template operator()<I>(), ...);
   };
   const auto prepareAndMake = [this]<int I>() {
