@@ -46,12 +46,17 @@ int16_t clip(int32_t sample) { return static_cast<int16_t>(std::clamp(sample, -3
 
 // What an operator at full attenuation gives: -1 on the lower half of a
 // sine, 0 elsewhere.
-int16_t residue(const Opl2::Operator& op, uint16_t phase) { return op.waveform == 0 && (phase & 0x200) ? -1 : 0; }
+int16_t residue(const Opl2::Operator& op, uint16_t phase) {
+  return static_cast<int16_t>(-((phase >> 9) & (op.waveform == 0 ? 1 : 0)));
+}
+
+// Attenuation from which a wave is its residue, even at its peak.
+constexpr int16_t kInaudible = 0xC00 >> 3;
 
 // One operator's output at `phase` (10 bits of a wave) and its attenuation.
-int16_t wave(const Opl2::Operator& op, uint16_t phase) {
+[[gnu::always_inline]] inline int16_t wave(const Opl2::Operator& op, uint16_t phase) {
+  if (op.stage == Opl2::kOff || op.attenuation >= kInaudible) return residue(op, phase);
   const uint32_t form = op.waveform;
-  if (op.stage == Opl2::kOff) return residue(op, phase);
   if (((phase & 0x200) && form == 1) || ((phase & 0x100) && form == 3)) return 0;
   const uint32_t negative = form == 0 && (phase & 0x200) ? ~0u : 0u;
   const uint32_t level = kLogSine[phase & 0x1FF] + (static_cast<uint32_t>(op.attenuation) << 3);
@@ -273,12 +278,21 @@ void Opl2::updateRate(int index) {
       op.rate = envelopeRate(op, keyScale, op.releaseRate);
       break;
   }
+  // When and by how much the envelope steps at this rate.
+  const int high = op.rate >> 2, shift = kEnvelopeShift[high];
+  op.stepPattern = static_cast<uint8_t>(kEnvelopePattern[high] * 4 + (op.rate & 3));
+  op.stepMask = shift > 0 ? static_cast<uint16_t>((1 << shift) - 1) : 0;
+  op.stepShift = static_cast<uint8_t>(std::max(shift, 0));
+  op.stepBoost = static_cast<uint8_t>(std::max(-shift, 0));
 }
 
 void Opl2::updateKeyScale(int v) {
   const Voice& voice = voices_[v];
   const int scale = std::max(0, (kKeyScaleLevel[voice.frequency >> 6] << 2) - ((8 - voice.block) << 5));
-  ops_[firstOf(v)].keyScale = ops_[firstOf(v) + 3].keyScale = static_cast<uint8_t>(scale);
+  for (Operator* op : {&ops_[firstOf(v)], &ops_[firstOf(v) + 3]}) {
+    op->keyScale = static_cast<uint8_t>(scale);
+    op->levelBase = static_cast<int16_t>((op->totalLevel << 2) + (op->keyScale >> kKeyScaleShift[op->keyScaleLevel]));
+  }
 }
 
 // --- Samples ---------------------------------------------------------------
@@ -328,67 +342,13 @@ int16_t Opl2::step() {
   return clip(mix);
 }
 
-// Feedback, phase and envelope for this sample. Only a first operator
-// feeds back on itself.
-template <int I>
-void Opl2::prepare() {
-  Operator& op = ops_[I];
-  if constexpr (isFirst(I)) {
-    const uint8_t feedback = voices_[voiceOf(I)].feedback;
-    op.feedback = feedback ? static_cast<int16_t>((op.previous + op.out) >> (9 - feedback)) : int16_t{0};
-    op.previous = op.out;
-  }
-  op.phase += op.increment;
-  if (op.stage != kOff) advanceEnvelope(I);
-}
-
-template <int I>
-void Opl2::make() {
-  Operator& op = ops_[I];
-  const uint16_t phase = modulatedPhase(I);
-  op.out = op.stage == kOff ? residue(op, phase) : wave(op, phase);
-}
-
-// How far an operator's phase moves each sample, vibrato included.
-void Opl2::updateIncrement(int index) {
-  Operator& op = ops_[index];
-  const Voice& voice = voices_[voiceOf(index)];
-  uint16_t number = voice.frequency;
-  if (op.vibrato) {
-    auto range = static_cast<int8_t>((number >> 7) & 7);
-    const uint8_t position = clocks_.vibratoPosition;
-    if (!(position & 3)) {
-      range = 0;
-    } else if (position & 1) {
-      range = static_cast<int8_t>(range >> 1);
-    }
-    range = static_cast<int8_t>(range >> clocks_.vibratoShift);
-    if (position & 4) range = static_cast<int8_t>(-range);
-    number = static_cast<uint16_t>(number + range);
-  }
-  const auto base = static_cast<uint32_t>((number << voice.block) >> 1);
-  op.increment = (base * kMultiple[op.multiple]) >> 1;
-}
-
-void Opl2::updateVibrato() {
-  for (int index = 0; index < kOperators; ++index)
-    if (ops_[index].vibrato) updateIncrement(index);
-}
-
-void Opl2::advanceEnvelope(int index) {
-  Operator& op = ops_[index];
-  const uint8_t high = op.rate >> 2, low = op.rate & 3;
-  const int8_t shift = kEnvelopeShift[high];
+inline void Opl2::advanceEnvelope(Operator& op, int index) {
   const uint16_t timer = clocks_.timer;
-  uint8_t step = 0;
-  if (shift > 0) {
-    if ((timer & ((1 << shift) - 1)) == 0) step = kEnvelopeSteps[kEnvelopePattern[high]][low][(timer >> shift) & 7];
-  } else {
-    step = static_cast<uint8_t>(kEnvelopeSteps[kEnvelopePattern[high]][low][timer & 7] << (-shift));
-  }
-  op.attenuation =
-      static_cast<int16_t>(op.envelope + (op.totalLevel << 2) + (op.keyScale >> kKeyScaleShift[op.keyScaleLevel]) +
-                           (op.tremolo ? clocks_.tremolo : 0));
+  const uint8_t step =
+      (timer & op.stepMask)
+          ? 0
+          : static_cast<uint8_t>(kEnvelopeSteps[op.stepPattern][(timer >> op.stepShift) & 7] << op.stepBoost);
+  op.attenuation = static_cast<int16_t>(op.envelope + op.levelBase + (op.tremolo ? clocks_.tremolo : 0));
   switch (op.stage) {
     case kAttack:
       if (op.envelope == 0) {
@@ -422,6 +382,53 @@ void Opl2::advanceEnvelope(int index) {
     case kOff:
       return;
   }
+}
+
+// Feedback, phase and envelope for this sample. Only a first operator
+// feeds back on itself.
+template <int I>
+[[gnu::always_inline]] inline void Opl2::prepare() {
+  Operator& op = ops_[I];
+  if constexpr (isFirst(I)) {
+    const uint8_t feedback = voices_[voiceOf(I)].feedback;
+    op.feedback = feedback ? static_cast<int16_t>((op.previous + op.out) >> (9 - feedback)) : int16_t{0};
+    op.previous = op.out;
+  }
+  op.phase += op.increment;
+  if (op.stage != kOff) advanceEnvelope(op, I);
+}
+
+template <int I>
+[[gnu::always_inline]] inline void Opl2::make() {
+  Operator& op = ops_[I];
+  const uint16_t phase = modulatedPhase(I);
+  op.out = wave(op, phase);
+}
+
+// How far an operator's phase moves each sample, vibrato included.
+void Opl2::updateIncrement(int index) {
+  Operator& op = ops_[index];
+  const Voice& voice = voices_[voiceOf(index)];
+  uint16_t number = voice.frequency;
+  if (op.vibrato) {
+    auto range = static_cast<int8_t>((number >> 7) & 7);
+    const uint8_t position = clocks_.vibratoPosition;
+    if (!(position & 3)) {
+      range = 0;
+    } else if (position & 1) {
+      range = static_cast<int8_t>(range >> 1);
+    }
+    range = static_cast<int8_t>(range >> clocks_.vibratoShift);
+    if (position & 4) range = static_cast<int8_t>(-range);
+    number = static_cast<uint16_t>(number + range);
+  }
+  const auto base = static_cast<uint32_t>((number << voice.block) >> 1);
+  op.increment = (base * kMultiple[op.multiple]) >> 1;
+}
+
+void Opl2::updateVibrato() {
+  for (int index = 0; index < kOperators; ++index)
+    if (ops_[index].vibrato) updateIncrement(index);
 }
 
 // Where an operator is in its wave: its phase, bent by its own feedback

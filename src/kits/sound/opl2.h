@@ -42,10 +42,13 @@ class Opl2 {
     // The envelope, in 1/8 dB of attenuation.
     Stage stage = kOff;
     uint8_t rate = 0;
+    uint8_t stepPattern = 0, stepShift = 0, stepBoost = 0;  // the rate's steps (updateRate)
+    uint16_t stepMask = 0;
     uint8_t keyScale = 0;
     uint8_t key = 0;  // bit 0 keyed by its voice, bit 1 by the rhythm register
     int16_t envelope = 0x1FF;
     int16_t attenuation = 0x1FF;
+    int16_t levelBase = 0;  // the total level and key scaling, in the same units
     // The wave.
     uint32_t phase = 0;
     uint32_t increment = 0;
@@ -114,7 +117,7 @@ class Opl2 {
   void make();
   void updateIncrement(int index);
   void updateVibrato();
-  void advanceEnvelope(int index);
+  void advanceEnvelope(Operator& op, int index);
   uint16_t modulatedPhase(int index) const;
   void rhythmFirst();
   void rhythmSecond();
