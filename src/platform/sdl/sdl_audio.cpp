@@ -95,7 +95,8 @@ std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int1
                                                                            : kStepEvery;
   std::size_t made = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const bool step = ++stepCount_ % every == 0;
+    if (untilStep_ == 0 || untilStep_ > every) untilStep_ = every;
+    const bool step = --untilStep_ == 0;
     if (step && above) {
       ++whole_.matched;
       continue;
@@ -111,8 +112,8 @@ std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int1
 
 void SdlAudio::play(const int16_t* samples, std::size_t count) {
   if (!present_ || samples == nullptr) return;
-  const auto now = std::chrono::steady_clock::now();
   if (!startedOnce_) {
+    const auto now = std::chrono::steady_clock::now();
     if (fed_ == 0) firstFeed_ = lastFeed_ = steadySince_ = now;
     if (now - lastFeed_ > kLongestSteadyGap) steadySince_ = now;
     lastFeed_ = now;

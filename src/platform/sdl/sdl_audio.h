@@ -73,10 +73,10 @@ class SdlAudio {
   // The game's thread and the device's share what follows.
   mutable std::mutex mutex_;
   SampleRing ring_;
-  bool counting_ = false;  // the device is meant to be playing what is queued
-  uint64_t fed_ = 0;       // samples the game has given, all run long
-  uint64_t pulled_ = 0;    // samples the device has taken since it last started
-  uint64_t stepCount_ = 0;
+  bool counting_ = false;   // the device is meant to be playing what is queued
+  uint64_t fed_ = 0;        // samples the game has given, all run long
+  uint64_t pulled_ = 0;     // samples the device has taken since it last started
+  uint64_t untilStep_ = 0;  // samples to the next one left out or said twice
   AudioCounts first_, whole_;
   // The game's thread's own.
   bool started_ = false;
