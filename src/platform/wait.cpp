@@ -136,7 +136,7 @@ void pollEvents(Host& machineHost) {
 void waitForInterrupt() {
   Host& machineHost = host();
   lastLook = Look::kNotYet;  // the program has run since the last wait
-  gamePortEndPulses();  // time passes here, so every one-shot has run out
+  gamePortEndPulses();       // time passes here, so every one-shot has run out
   pollEvents(machineHost);
   if (!deliverDue(machineHost.now())) {
     machineHost.waitUntil(nextWakeTime(machineHost.now()));
