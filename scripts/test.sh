@@ -13,9 +13,11 @@ echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== build and tests"
-cmake -S . -B build -G Ninja >/dev/null
+# Tests and benchmarks on even in a tree that play.sh configured without them:
+# there ctest would find nothing to run and pass.
+cmake -S . -B build -G Ninja -DLQ_TESTS=ON -DLQ_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== Release build, as the package is made, and the package"
 # Built whole (tests and benchmarks too), so that no warning of -O3 creeps

@@ -1,5 +1,6 @@
 // What a second of our first song costs on each of the sound library's OPL2
-// emulators (the library's own player driving it), against the kit's.
+// emulators (the library's own player driving it), and on the kit's own
+// OPL2, against Nuked's, whose samples the kit's makes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,14 +30,16 @@ void secondOfSong(benchmark::State& state, const std::string& emulator) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const OplEmulator& emulator : oplEmulators())
+  std::vector<OplEmulator> emulators = {kitsEmulator()};
+  emulators.insert(emulators.end(), oplEmulators().begin(), oplEmulators().end());
+  for (const OplEmulator& emulator : emulators)
     benchmark::RegisterBenchmark((std::string("secondOfSong/") + emulator.name).c_str(), secondOfSong,
                                  std::string(emulator.name))
         ->Unit(benchmark::kMillisecond);
   RunTimes times(RunTimes::Clock::cpu);
   return runBenchmarks(argc, argv, times, [&] {
-    std::printf("\nA second of the first song over the kit's emulator, this run:\n");
-    for (const OplEmulator& emulator : oplEmulators()) {
+    std::printf("\nA second of the first song over Nuked's, this run:\n");
+    for (const OplEmulator& emulator : emulators) {
       const std::string name = std::string("secondOfSong/") + emulator.name;
       if (!times.measured({name, "secondOfSong/CNemuopl"}, "  " + name)) continue;
       std::printf("  %-10s %6.2f ms = %5.2f x CNemuopl  (%s)\n", emulator.name, times.secondsOf(name) * 1e3,

@@ -111,4 +111,23 @@ TEST(PopupContrast, PointsStandOutOnEveryWallOfEveryLevel) {
   EXPECT_GT(levels, 0);
 }
 
+// At the exit the "500" of the no-slime bonus is written at the exit
+// picture's top left, over each of the five frames of the door closing, in
+// the same two colours; the last frame holds it longest.
+TEST(PopupContrast, TheExitBonusStandsOutOnEveryFrameOfTheDoor) {
+  const std::filesystem::path parts = std::filesystem::path(LQ_CONTENT_DIR) / "lq3" / "main" / "parts";
+  constexpr int kTextWidth = 24, kTextHeight = 8;  // "500" in the 8x8 font
+  for (int figure = 0; figure < 2; ++figure)
+    for (int frame = 1; frame <= 5; ++frame) {
+      const std::string name = "exit" + std::to_string(figure) + "_" + std::to_string(frame) + ".screen";
+      const tools::IndexedPicture picture = tools::loadPicture((parts / name).string());
+      for (int y = 0; y < kTextHeight; ++y)
+        for (int x = 0; x < kTextWidth; ++x)
+          for (int popup : kPopupColours)
+            ASSERT_GE(contrast(popup, picture.at(x, y) & 15), kReadable)
+                << name << ": \"500\" in colour " << popup << " at " << x << "," << y << " on colour "
+                << (picture.at(x, y) & 15);
+    }
+}
+
 }  // namespace

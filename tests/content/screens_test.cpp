@@ -1,5 +1,7 @@
 // The screens of both episodes: every picture the program shows is there, at
-// the size it is drawn at, with room for what the program writes on it.
+// the size it is drawn at, with room for what the program writes on it. The
+// menu picture stops above row 192 of its page: start-up writes the demo
+// label there before it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +37,7 @@ const std::vector<Screen> kShared = {
     {"main", "EP.25", 166, 110},   {"main", "EP.26", 166, 110}, {"main", "EP.30", 320, 200},
     {"main", "EP.31", 320, 200},   {"main", "EP.32", 320, 200}, {"main", "EP.33", 320, 200},
     {"main", "EP.34", 320, 200},   {"main", "EP.10", 320, 200}, {"main", "help.lq", 320, 200},
-    {"main", "menu.lq", 320, 200}, {"main", "key.lq", 161, 23}, {"main", "drop1.lq", 320, 200},
+    {"main", "menu.lq", 320, 192}, {"main", "key.lq", 161, 23}, {"main", "drop1.lq", 320, 200},
 };
 
 void expectScreens(const std::string& episode, const std::vector<Screen>& screens) {
@@ -82,6 +84,37 @@ TEST(Screens, LeavePlainPlacesWhereTheProgramWrites) {
       EXPECT_GT(ink, 200) << episode << " figure box at " << left;
     }
   }
+}
+
+// A panel: lettering on a plain inside, a ring of one colour around it under
+// its outer edge. Lettering that runs into the ring is cut off where it meets
+// the ring's colour (a descender of dark grey on black is lost).
+struct Panel {
+  std::string name;              // with "EP" for the episode
+  int left, top, right, bottom;  // the ring's outer corners
+  int ring;                      // the ring's width
+  int colour;                    // the ring's colour
+};
+
+const std::vector<Panel> kPanels = {
+    {"EP.24", 18, 46, 181, 153, 2, 0},  // the name entry, around the hint under the field
+    {"EP.25", 2, 2, 163, 107, 2, 1},    // the figure choice
+    {"EP.26", 2, 2, 163, 107, 2, 1},    // welcome back
+    {"EP.22", 2, 2, 253, 173, 4, 1},    // the credits, its last line near the bottom
+    {"EP.23", 2, 2, 197, 137, 2, 0},    // get ready
+};
+
+TEST(Screens, KeepTheirLetteringInsideThePanelRing) {
+  for (const std::string episode : {"lq3", "lq2"})
+    for (const Panel& panel : kPanels) {
+      const std::string name = named(panel.name, episode);
+      const tools::IndexedPicture picture = tools::loadPicture(sourceOf(episode, "main", name));
+      const int r = panel.ring - 1;
+      expectFilled(picture, panel.left, panel.top, panel.right, panel.top + r, panel.colour, name + " top");
+      expectFilled(picture, panel.left, panel.bottom - r, panel.right, panel.bottom, panel.colour, name + " bottom");
+      expectFilled(picture, panel.left, panel.top, panel.left + r, panel.bottom, panel.colour, name + " left");
+      expectFilled(picture, panel.right - r, panel.top, panel.right, panel.bottom, panel.colour, name + " right");
+    }
 }
 
 }  // namespace

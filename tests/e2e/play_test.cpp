@@ -157,6 +157,37 @@ TEST(PlayedGame, OnTheFirstCaveZibbySlimesAMurkleThenAWrongPictureMakesOneThatCa
   e2e::expectReferences(run);  // revealed.png, born.png, caught.png and the trace
 }
 
+// A faller falls through Zibby harmlessly on Easy; on Hard the same fall
+// catches him.
+TEST(PlayedGame, AFallerThatPassesThroughZibbyOnEasyCatchesHimOnHard) {
+  const PlayedRun run = e2e::play("lq3", "faller_hard.txt", "faller", {{"lq3.S0", LQ_E2E_FALLER_LQ3}});
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
+  const Dump easy = run.dump("easy");
+  EXPECT_EQ(easy.number("difficulty"), 0);
+  EXPECT_EQ(easy.number("heroCol"), 14);
+  EXPECT_EQ(easy.number("heroRow"), 16);
+  EXPECT_EQ(easy.number("FallerTable.0.column"), 16);
+  EXPECT_EQ(easy.number("FallerTable.0.row"), 14);  // inside his box: heroRow - 4 < row < heroRow - 1
+  EXPECT_EQ(easy.number("FallerTable.0.state"), 1);
+  EXPECT_EQ(easy.number("heroCaught"), 0);
+  const Dump passed = run.dump("easy_passed");
+  EXPECT_EQ(passed.number("heroCaught"), 0);
+  EXPECT_EQ(passed.number("heroCol"), 14);  // still standing there, no level start
+
+  EXPECT_EQ(run.dump("hard").number("difficulty"), 2);
+  const Dump hit = run.dump("hit");
+  EXPECT_EQ(hit.number("heroCaught"), 1);
+  EXPECT_EQ(hit.number("FallerTable.0.row"), 13);
+  EXPECT_EQ(hit.number("FallerTable.0.state"), 2);  // the splash
+
+  const Dump restarted = run.dump("restarted");
+  EXPECT_EQ(restarted.number("heroCaught"), 0);
+  EXPECT_EQ(restarted.number("heroCol"), 4);
+  EXPECT_EQ(restarted.number("levelIndex"), 0);
+  EXPECT_EQ(restarted.number("difficulty"), 2);
+  e2e::expectReferences(run);  // easy.png, hit.png, lifted.png and the trace
+}
+
 // The fixture level takes the place of the first level of either episode.
 struct EpisodeFixture {
   const char* episode;

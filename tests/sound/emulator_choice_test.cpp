@@ -1,6 +1,7 @@
-// Which of the sound library's OPL2 emulators the kit plays on. Each one
-// plays our six episode songs and is held against the kit's own (Nuked):
-// its loudness, and how far its spectrum lies from the kit's frame by frame
+// Which sound the kit plays: Nuked's, which its own OPL2 makes to the bit
+// (opl2_test.cpp), or another of the sound library's OPL2 emulators'. Each
+// one plays our six episode songs and is held against Nuked's: its
+// loudness, and how far its spectrum lies from Nuked's frame by frame
 // once both are equally loud. Another one would be taken only if it sounded
 // the same to a listener: within 1 dB in level and 1 dB of spectral distance
 // on every song, about the smallest change of loudness anyone hears.
@@ -126,8 +127,8 @@ TEST(EmulatorChoice, TheMeasureHearsTheSoundNotItsDelayOrLevel) {
   EXPECT_GT(compare(nuked, clipped).spectralDb, kInaudibleDb) << "hard clipping is heard";
 }
 
-// Every other emulator sounds different from the kit's on some song, so the
-// kit keeps its own. Should one come within what nobody hears, this fails
+// Every other emulator sounds different from Nuked on some song, so the
+// kit keeps Nuked's sound. Should one come within what nobody hears, this fails
 // and asks for it to be weighed (the cost is in bench_emulators).
 TEST(EmulatorChoice, NoOtherEmulatorSoundsTheSameAsTheKits) {
   const auto songs = episodeSongs();

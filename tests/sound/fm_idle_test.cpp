@@ -27,7 +27,7 @@ std::vector<uint8_t> episodeSong(const std::string& episode, int number) {
 struct Played {
   std::vector<int16_t> heard;
   bool idled = false;
-  opl3_chip beforeResume{};
+  sound::Opl2 beforeResume;
 };
 
 // A song played 3 s, stopped 5 s, resumed 5 s.
@@ -44,7 +44,7 @@ Played playStopResume(const std::vector<uint8_t>& song, bool idleAllowed) {
     run.heard.insert(run.heard.end(), part.begin(), part.end());
     run.idled = run.idled || card.chip().idle();
   }
-  run.beforeResume = card.chip().emulator();
+  run.beforeResume = card.chip().opl();
   card.song().resume();
   const std::vector<int16_t> after = playTicks(card, 5 * 96);
   run.heard.insert(run.heard.end(), after.begin(), after.end());
@@ -73,17 +73,17 @@ TEST(FmIdle, AResumedSongSoundsAsIfTheChipHadRunThroughItsSilence) {
         }
       }
       // The clocks, the noise and every operator's phase, as if it had run.
-      const opl3_chip &a = idle.beforeResume, &b = running.beforeResume;
+      const sound::Opl2::Clocks &a = idle.beforeResume.clocks(), &b = running.beforeResume.clocks();
       EXPECT_EQ(a.timer, b.timer);
-      EXPECT_EQ(a.tremolopos, b.tremolopos);
+      EXPECT_EQ(a.tremoloPosition, b.tremoloPosition);
       EXPECT_EQ(a.tremolo, b.tremolo);
-      EXPECT_EQ(a.vibpos, b.vibpos);
+      EXPECT_EQ(a.vibratoPosition, b.vibratoPosition);
       EXPECT_EQ(a.noise, b.noise);
-      EXPECT_EQ(a.samplecnt, b.samplecnt);
-      EXPECT_EQ(a.writebuf_samplecnt, b.writebuf_samplecnt);
-      for (int slot = 0; slot < 36; ++slot) {
-        EXPECT_EQ(a.slot[slot].pg_phase, b.slot[slot].pg_phase) << "operator " << slot;
-        EXPECT_EQ(a.slot[slot].eg_rout, b.slot[slot].eg_rout) << "operator " << slot;
+      EXPECT_EQ(a.resample, b.resample);
+      EXPECT_EQ(a.writeTime, b.writeTime);
+      for (int op = 0; op < sound::Opl2::kOperators; ++op) {
+        EXPECT_EQ(idle.beforeResume.op(op).phase, running.beforeResume.op(op).phase) << "operator " << op;
+        EXPECT_EQ(idle.beforeResume.op(op).envelope, running.beforeResume.op(op).envelope) << "operator " << op;
       }
       EXPECT_TRUE(std::equal(idle.heard.begin(), idle.heard.begin() + stop, running.heard.begin()));
       std::printf("%s.%d: silence differs by at most %d, the resumed song by at most %d (%.1f dB below it)\n", episode,

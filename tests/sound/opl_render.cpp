@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "kits/sound/fm_chip.h"
 #include "kits/sound/song_image.h"
 
 namespace {
@@ -39,7 +40,7 @@ class MonoOfStereo : public Copl {
 
 const std::vector<OplEmulator>& oplEmulators() {
   static const std::vector<OplEmulator> all = {
-      {"CNemuopl", "Nuked OPL3, kept in its OPL2 mode (the kit's)"},
+      {"CNemuopl", "Nuked OPL3, kept in its OPL2 mode (the reference)"},
       {"CEmuopl", "the library's emulated OPL over Tatsuyuki Satoh's fmopl"},
       {"CTemuopl", "Tatsuyuki Satoh's OPL2 emulator"},
       {"CKemuopl", "Ken Silverman's OPL2 emulator"},
@@ -48,7 +49,13 @@ const std::vector<OplEmulator>& oplEmulators() {
   return all;
 }
 
+const OplEmulator& kitsEmulator() {
+  static const OplEmulator ours = {"FmChip", "our OPL2, the same samples as Nuked's in its OPL2 mode (the kit's)"};
+  return ours;
+}
+
 std::unique_ptr<Copl> makeOplEmulator(const std::string& name, int rate) {
+  if (name == "FmChip") return rate == kRate ? std::make_unique<sound::FmChip>() : nullptr;
   if (name == "CNemuopl") return std::make_unique<MonoOfStereo>(rate);
   if (name == "CEmuopl") return std::make_unique<CEmuopl>(rate, true, false);
   if (name == "CTemuopl") return std::make_unique<CTemuopl>(rate, true, false);

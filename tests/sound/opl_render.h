@@ -14,10 +14,13 @@ struct OplEmulator {
   const char* description;  // what it is, from the library's headers
 };
 
-// The one the kit plays on first, then the others.
+// The library's: the reference (Nuked) first, then the others.
 const std::vector<OplEmulator>& oplEmulators();
+// The one the kit plays on: our own, held to the reference's samples.
+const OplEmulator& kitsEmulator();
 
-// A fresh emulator by its class name, making mono 16-bit samples at `rate`.
+// A fresh emulator by its class name, making mono 16-bit samples at `rate`
+// (ours only at the machine's rate).
 std::unique_ptr<Copl> makeOplEmulator(const std::string& name, int rate);
 
 // `seconds` of the song image played from its beginning (again from the

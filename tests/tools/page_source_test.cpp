@@ -43,6 +43,10 @@ TEST(PageSource, RefusesWhatDoesNotFitThePageNamingTheLine) {
       {"page\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|last\n",
        {1, 16, 12, 12},
        "line 16: text down on the \"Press any key\" line"},
+      // Row 13 at a step of 12 ends at y 179, against the prompt at 180.
+      {"page\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|\n|last\n",
+       {1, 14, 16, 12},
+       "line 15: text down on the \"Press any key\" line"},
   };
   for (const Refusal& r : refusals) {
     PageTexts texts;

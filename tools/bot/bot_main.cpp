@@ -146,7 +146,9 @@ int check(const std::string& settingsPath) {
 
 // Each demo from the state the ones before it left, as the menu's demo
 // cycle plays them: the bot plays it in a copy of the process, with the next
-// seed until it wins, and the recording is then replayed here.
+// seed until it wins (or, on a level too long for the recording, plays to
+// its end with the most words matched), and the recording is then replayed
+// here.
 // With `missingOnly` the demos that have an end are kept and only replayed.
 int remake(const std::string& settingsPath, const std::string& outDir, bool missingOnly) {
   std::vector<bot::DemoSetting> settings = bot::readDemoSettings(settingsPath);
@@ -165,7 +167,7 @@ int remake(const std::string& settingsPath, const std::string& outDir, bool miss
         bot::DemoEnd end;
         const bot::LevelPlay play = recordDemo(setting, end);
         std::fflush(stdout);
-        _exit(play.won && writeRecording(path, play.bits) ? 0 : 1);
+        _exit((play.won || play.filled) && writeRecording(path, play.bits) ? 0 : 1);
       }
       int status = 1;
       if (child > 0) waitpid(child, &status, 0);

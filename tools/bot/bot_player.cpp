@@ -1,5 +1,6 @@
 #include "bot_player.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,11 +8,14 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
+#include "bot_policy.h"
 #include "level_map.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
+#include "levels/words.h"
 #include "platform/inspect.h"
 #include "play/demo_playback.h"
 #include "records/hero_state.h"
@@ -25,169 +29,12 @@
 namespace bot {
 namespace {
 
-constexpr int kFrameCodes = 7;
 constexpr int kNear = 14;         // columns and rows within which a Murkle is worth a look ahead
 constexpr int kFallerNear = 5;    // columns
-constexpr int kLowSlime = 3;      // portions used from which the bot goes for a bucket anywhere
 constexpr int kStuckFrames = 40;  // frames without any way before the bot gives up
-constexpr int kPatience = 150;    // frames without a word revealed or matched before waiting is no choice
-
-uint8_t demoBits(uint8_t keys) {
-  return static_cast<uint8_t>(
-      (keys & levelcheck::kKeyUp ? kDemoUp : 0) | (keys & levelcheck::kKeyDown ? kDemoDown : 0) |
-      (keys & levelcheck::kKeyLeft ? kDemoLeft : 0) | (keys & levelcheck::kKeyRight ? kDemoRight : 0));
-}
-
-int frameAt(const LevelMap& map, FrameCell cell) {
-  for (int k = 0; k < kFrameCodes; ++k)
-    if (map.frames[k].column == cell.column && map.frames[k].row == cell.row) return k;
-  return -1;
-}
-
-uint8_t frameCode(const LevelMap& map, int k) { return cellCode(map.frames[k].column, map.frames[k].row); }
-
-// The shortest way to what the play needs next, one frame at a time.
-class Policy {
- public:
-  Policy(const LevelMap& map, const BotSettings& settings)
-      : map_(map),
-        greed_(10 + settings.seed * 7 % 23),
-        turn_(settings.seed),
-        distance_(map.paths.spots.size()),
-        parent_(map.paths.spots.size()),
-        keys_(map.paths.spots.size()) {}
-
-  std::string stuck;  // why the last call found no way
-
-  uint8_t nextBits() {
-    const int here = map_.spotOf(heroCol, heroRow, jumpCount);
-    const long key = playKey();
-    // The way found last is followed while the play stands as it did and
-    // the hero is where the way says.
-    if (key == wayKey_ && step_ < way_.size() && way_[step_].from == here) return demoBits(way_[step_++].keys);
-    stuck.clear();
-    way_.clear();
-    step_ = 0;
-    wayKey_ = key;
-    if (here < 0) {
-      stuck = "the hero stood where his moves never lead";
-      return 0;
-    }
-    Goal goal = currentGoal();
-    const auto [phaseHit, itemHit] = search(here, goal);
-    const int chosen = itemHit >= 0 ? itemHit : phaseHit;
-    if (chosen < 0) {
-      stuck = goal.what;
-      wayKey_ = -1;
-      return 0;
-    }
-    for (int spot = chosen; spot != here; spot = parent_[spot]) way_.push_back({parent_[spot], keys_[spot]});
-    std::reverse(way_.begin(), way_.end());
-    return demoBits(way_[step_++].keys);
-  }
-
- private:
-  struct Goal {
-    bool exit = false;
-    uint8_t touch = 0, avoid = 0, forbidden = 0;
-    std::string what;  // said when there is no way
-  };
-
-  Goal currentGoal() const {
-    Goal goal;
-    if (exitState != 0) {
-      goal.exit = true;
-      goal.what = "no way to the open exit";
-      return goal;
-    }
-    if (wordActive) {
-      const int revealed = frameAt(map_, revealedFrame);
-      int picture = -1;
-      for (int k = 0; k < kFrameCodes; ++k)
-        if ((frameCode(map_, k) % kFrameCodes + pictureShift) % kFrameCodes == activeWord) picture = k;
-      goal.touch = static_cast<uint8_t>(picture >= 0 ? 1 << picture : 0);
-      goal.avoid = static_cast<uint8_t>(revealed >= 0 ? 1 << revealed : 0);
-      goal.forbidden = static_cast<uint8_t>(0x7F & ~goal.touch & ~goal.avoid);
-      goal.what = "no way from frame " + std::to_string(revealed) + " to the picture of its word in frame " +
-                  std::to_string(picture) + " without bumping another picture";
-      return goal;
-    }
-    const int last = frameAt(map_, lastFrame);
-    for (int k = 0; k < kFrameCodes; ++k)
-      if (frameCode(map_, k) < kFrameCodes && k != last) goal.touch |= static_cast<uint8_t>(1 << k);
-    goal.avoid = static_cast<uint8_t>(last >= 0 ? 1 << last : 0);
-    goal.what = "no way to a question mark";
-    return goal;
-  }
-
-  bool reached(int spot, const Goal& goal) const {
-    if (goal.exit) return map_.inExit[spot];
-    return (map_.frameMask[spot] & goal.touch) && !(map_.frameMask[spot] & goal.avoid);
-  }
-
-  // A book or bucket still there; with the slime running low, a bucket
-  // however far.
-  bool holdsItem(int spot, int distance) const {
-    const bool wantBucket = slimeUsed >= kLowSlime;
-    for (uint16_t n : map_.itemsTouched[spot])
-      if (cellCode(map_.items[n].column, map_.items[n].row) == map_.items0[n] &&
-          (distance <= greed_ || (wantBucket && map_.bucket[n])))
-        return true;
-    return false;
-  }
-
-  // Breadth first from here: the nearest spot that meets the goal, and the
-  // nearest with an item if it lies within the bot's greed.
-  std::pair<int, int> search(int here, const Goal& goal) {
-    std::fill(distance_.begin(), distance_.end(), -1);
-    std::deque<int> queue{here};
-    distance_[here] = 0;
-    int phaseHit = -1, itemHit = -1;
-    const levelcheck::HeroPaths& paths = map_.paths;
-    while (!queue.empty()) {
-      const int from = queue.front();
-      queue.pop_front();
-      if (distance_[from] >= greed_ && phaseHit >= 0 && slimeUsed < kLowSlime) break;
-      const int begin = paths.firstMove[from], count = paths.firstMove[from + 1] - begin;
-      for (int j = 0; j < count; ++j) {
-        const int m = begin + (j + turn_) % count;
-        const int to = paths.moves[m];
-        if (distance_[to] >= 0 || (map_.frameMask[to] & goal.forbidden)) continue;
-        distance_[to] = distance_[from] + 1;
-        parent_[to] = from;
-        keys_[to] = paths.moveKeys[m];
-        if (phaseHit < 0 && reached(to, goal)) phaseHit = to;
-        if (itemHit < 0 && holdsItem(to, distance_[to])) itemHit = to;
-        if (phaseHit >= 0 && itemHit >= 0) return {phaseHit, itemHit};
-        queue.push_back(to);
-      }
-    }
-    return {phaseHit, itemHit};
-  }
-
-  // What decides the goal: the exit, the word in play, the frame touched
-  // last, the matches and the items left.
-  long playKey() const {
-    long items = 0;
-    for (std::size_t n = 0; n < map_.items.size(); ++n)
-      items += cellCode(map_.items[n].column, map_.items[n].row) == map_.items0[n];
-    return exitState | wordActive << 2 | activeWord << 3 | (frameAt(map_, lastFrame) + 1) << 6 | matchCount << 10 |
-           items << 14;
-  }
-
-  struct Step {
-    int from;
-    uint8_t keys;
-  };
-
-  const LevelMap& map_;
-  int greed_, turn_;
-  std::vector<int> distance_, parent_;
-  std::vector<uint8_t> keys_;
-  std::vector<Step> way_;
-  std::size_t step_ = 0;
-  long wayKey_ = -1;
-};
+constexpr int kMostAhead = 160;
+constexpr int kLongestWay = 2000;  // frames from one checkpoint to the next before the way is given up
+constexpr int kDeepest = 96;       // checkpoints whose ways are told apart by where they lead
 
 bool dangerNear(int16_t difficulty) {
   for (int i = 0; i < murkleCount; ++i) {
@@ -202,8 +49,6 @@ bool dangerNear(int16_t difficulty) {
   }
   return false;
 }
-
-constexpr int kMostAhead = 160;
 
 struct Ahead {
   int frames = 0;  // played before the hero was caught, or all of them
@@ -255,36 +100,29 @@ std::vector<uint8_t> keptMoves(const Ahead& ahead, std::size_t moves, int budget
 }
 
 // The first of the moves after which the hero is not caught in the frames
-// ahead; failing that, the first of two moves one after the other; failing
-// that, the one that keeps him longest.
-std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, bool restless, const BotSettings& settings, int& probes) {
+// ahead; failing that, the first of two moves one after the other; none when
+// every one of them has him caught.
+std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, const Variant& variant, int& probes) {
+  const int budget = variant.budget;
   const uint8_t up = kDemoUp, left = kDemoLeft, right = kDemoRight;
-  // Going on first, then slime, then jumps, waiting and stepping back; once
-  // the play has not gone on for long, only going on and slime.
+  // Going on first, then slime, then jumps, waiting and stepping back; an
+  // eager player pours first and asks afterwards.
   std::vector<std::vector<uint8_t>> choices = {{}};
   if (slimeUsed < kSlimePortions)
-    choices.insert(choices.end(), {{static_cast<uint8_t>(plan | kDemoSlime)},
-                                   {static_cast<uint8_t>(left | kDemoSlime)},
-                                   {static_cast<uint8_t>(right | kDemoSlime)}});
-  if (!restless)
-    choices.insert(choices.end(), {std::vector<uint8_t>(5, up),
-                                   std::vector<uint8_t>(4, up | left),
-                                   std::vector<uint8_t>(4, up | right),
-                                   {0, 0, 0},
-                                   std::vector<uint8_t>(8, 0),
-                                   std::vector<uint8_t>(4, left),
-                                   std::vector<uint8_t>(4, right)});
-  std::vector<uint8_t> best = {plan};
-  int longest = -1;
+    choices.insert(variant.eager ? choices.begin() : choices.end(), {{static_cast<uint8_t>(plan | kDemoSlime)},
+                                                                     {static_cast<uint8_t>(left | kDemoSlime)},
+                                                                     {static_cast<uint8_t>(right | kDemoSlime)}});
+  choices.insert(choices.end(), {std::vector<uint8_t>(5, up),
+                                 std::vector<uint8_t>(4, up | left),
+                                 std::vector<uint8_t>(4, up | right),
+                                 {0, 0, 0},
+                                 std::vector<uint8_t>(8, 0),
+                                 std::vector<uint8_t>(4, left),
+                                 std::vector<uint8_t>(4, right)});
   auto tryMoves = [&](const std::vector<uint8_t>& moves) {
     ++probes;
-    const Ahead ahead = lookAhead(policy, moves, settings.budget + static_cast<int>(moves.size()));
-    if (!ahead.caught) return keptMoves(ahead, moves.size(), settings.budget);
-    if (ahead.frames > longest) {
-      longest = ahead.frames;
-      best = keptMoves(ahead, moves.size(), 0);
-    }
-    return std::vector<uint8_t>{};
+    const Ahead ahead = lookAhead(policy, moves, budget + static_cast<int>(moves.size()));
+    return ahead.caught ? std::vector<uint8_t>{} : keptMoves(ahead, moves.size(), budget);
   };
   for (const std::vector<uint8_t>& choice : choices)
     if (std::vector<uint8_t> safe = tryMoves(choice); !safe.empty()) return safe;
@@ -294,7 +132,7 @@ std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, bool restless, cons
       moves.insert(moves.end(), choices[second].begin(), choices[second].end());
       if (std::vector<uint8_t> safe = tryMoves(moves); !safe.empty()) return safe;
     }
-  return best.empty() ? std::vector<uint8_t>{plan} : best;
+  return {};
 }
 
 std::string caughtBy() {
@@ -303,66 +141,280 @@ std::string caughtBy() {
   return "caught by a Murkle";
 }
 
+// The search's books, shared by every copy of the process; one copy plays
+// at a time, so they are the same in every run.
+struct Ledger {
+  long frames = 0;  // played in all the ways tried
+  int probes = 0, backtracks = 0;
+  int bestMatches = -1;
+  std::array<char, 240> failure{};
+  std::array<uint64_t, kDeepest> reachedState{};  // where the latest way from each checkpoint led
+  bool won = false, filled = false;               // a win, or else a recording that fills its room
+  int playFrames = 0, matches = 0, pours = 0, books = 0, longestStill = 0, bitCount = 0;
+  std::array<uint8_t, kDemoInputSize> bits{};
+};
+
+// One copy's play since the level start.
+struct Run {
+  explicit Run(const LevelMap& map) : policy(map) {}
+  Policy policy;
+  std::deque<uint8_t> pending;
+  int frames = 0, pours = 0, still = 0, longestStill = 0, stuckFrames = 0;
+  int16_t slimeBefore = 0;
+};
+
+enum class SegmentEnd { checkpoint, won, lost };
+
+// What the checkpoints count: words revealed and matched, buckets taken (and slime poured).
+long progressOf(const LevelMap& map) {
+  return matchCount * 2L + wordActive + 64L * (100 - itemsLeft(map, true)) + 8192L * exitState;
+}
+
+uint64_t mix(uint64_t hash, long value) { return (hash ^ static_cast<uint64_t>(value)) * 1099511628211ULL; }
+
+// Where a way led: enough of the play's state to tell two ways that came to
+// the same place apart from two that did not.
+uint64_t stateOf(const LevelMap& map) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (long value :
+       {long{heroCol}, long{heroRow}, long{jumpCount}, long{heroFacing}, long{slimeUsed}, long{murkleCount},
+        long{matchCount}, long{wordActive}, long{activeWord}, long{exitState}, long{booksCollected}, progressOf(map)})
+    hash = mix(hash, value);
+  for (int i = 0; i < murkleCount; ++i)
+    hash = mix(mix(mix(hash, MurkleTable[i].column), MurkleTable[i].row), MurkleTable[i].state);
+  for (int i = 0; i < fallerCount; ++i) hash = mix(hash, FallerTable[i].row);
+  return hash;
+}
+
+// The failure of the way that matched most words, with the word it left
+// waiting for its picture.
+void noteFailure(Ledger& ledger, const std::string& failure) {
+  if (matchCount <= ledger.bestMatches) return;
+  ledger.bestMatches = matchCount;
+  std::string waiting;
+  if (wordActive && activeWord >= 0 && activeWord < kWordCount)
+    waiting = std::string(", the word \"") + WordSlots[static_cast<std::size_t>(activeWord)].data() +
+              "\" waiting for its picture";
+  std::snprintf(ledger.failure.data(), ledger.failure.size(), "%s%s", failure.c_str(), waiting.c_str());
+}
+
+class Search {
+ public:
+  Search(const LevelMap& map, const LevelStart& start, const BotSettings& settings, Ledger& ledger)
+      : map_(map), start_(start), settings_(settings), ledger_(ledger) {}
+
+  // From the checkpoint the process stands at, each way in turn in a copy
+  // of the process, until one wins.
+  bool explore(Run& run, int depth) {
+    std::vector<uint64_t> reached;
+    for (const Variant& variant : variantsAt(run)) {
+      if (exhausted()) return false;
+      std::fflush(stdout);
+      std::fflush(stderr);
+      const pid_t child = fork();
+      if (child == 0) _exit(playOn(run, variant, depth, reached) ? 0 : 1);
+      if (child < 0) return false;
+      int status = 1;
+      waitpid(child, &status, 0);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+      ++ledger_.backtracks;
+      if (depth < kDeepest) reached.push_back(ledger_.reachedState[depth]);
+    }
+    return false;
+  }
+
+ private:
+  bool playOn(Run& run, const Variant& variant, int depth, const std::vector<uint64_t>& reached) {
+    std::string failure;
+    const SegmentEnd end = playSegment(run, variant, failure);
+    if (end == SegmentEnd::won) return true;
+    if (end == SegmentEnd::lost) {
+      noteFailure(ledger_, failure + " with " + std::to_string(matchCount) + " of 7 words matched");
+      return false;
+    }
+    if (depth < kDeepest) {
+      const uint64_t state = stateOf(map_);
+      ledger_.reachedState[depth] = state;
+      if (std::find(reached.begin(), reached.end(), state) != reached.end()) return false;  // tried already
+    }
+    return explore(run, depth + 1);
+  }
+
+  bool exhausted() const { return ledger_.probes > settings_.maxProbes || ledger_.frames > settings_.maxSearchFrames; }
+
+  // The ways to go on from a checkpoint, the bot's usual one first.
+  std::vector<Variant> variantsAt(const Run& run) const {
+    Variant usual;
+    usual.turn = settings_.seed;
+    usual.greed = 10 + settings_.seed * 7 % 23;
+    usual.budget = settings_.budget;
+    std::vector<Variant> variants{usual};
+    Variant other = usual;
+    other.turn = usual.turn + 1;
+    other.greed = 10 + (settings_.seed + 1) * 7 % 23;
+    variants.push_back(other);
+    Variant eager = usual;
+    eager.eager = true;
+    variants.push_back(eager);
+    Variant farther = usual;
+    farther.budget = usual.budget * 2;
+    variants.push_back(farther);
+    if (!wordActive && exitState == 0)
+      for (int k = 0; k < static_cast<int>(map_.frames.size()); ++k)
+        if (cellCode(map_.frames[k].column, map_.frames[k].row) < 7) {
+          Variant first = usual;
+          first.target = k;
+          variants.push_back(first);
+        }
+    for (std::size_t n = 0; n < map_.items.size(); ++n)
+      if (map_.bucket[n] && itemThere(map_, static_cast<int>(n))) {
+        Variant bucket = usual;
+        bucket.bucket = static_cast<int>(n);
+        variants.push_back(bucket);
+      }
+    // Standing still is no sight for a recording.
+    if (!settings_.recording)
+      for (int wait : {24, 64}) {
+        Variant waiting = usual;
+        waiting.wait = wait;
+        variants.push_back(waiting);
+      }
+    (void)run;
+    return variants;
+  }
+
+  SegmentEnd playSegment(Run& run, const Variant& variant, std::string& failure) {
+    run.policy.follow(variant);
+    run.pending.assign(static_cast<std::size_t>(variant.wait), 0);
+    const long progress = progressOf(map_) + run.pours;
+    const int begun = run.frames;
+    for (;;) {
+      if (run.frames - begun > kLongestWay) {
+        failure = "no word revealed or matched, no bucket taken, no slime poured in " + std::to_string(kLongestWay) +
+                  " frames, at frame " + std::to_string(run.frames);
+        return SegmentEnd::lost;
+      }
+      if ((settings_.recording ? demoFrame : run.frames) >= settings_.maxFrames) {
+        if (settings_.recording) keepFilled(run);
+        failure = "not won in " + std::to_string(settings_.maxFrames) + " frames";
+        return SegmentEnd::lost;
+      }
+      // A proof keeps no recording: its bytes go round the buffer.
+      if (!settings_.recording && demoFrame >= kDemoInputSize - 1) demoFrame = 0;
+      if (exhausted()) {
+        failure = "out of search at frame " + std::to_string(run.frames);
+        return SegmentEnd::lost;
+      }
+      if (run.pending.empty()) {
+        const uint8_t plan = run.policy.nextBits();
+        run.stuckFrames = run.policy.stuck.empty() ? 0 : run.stuckFrames + 1;
+        if (run.stuckFrames > kStuckFrames) {
+          failure = run.policy.stuck;
+          return SegmentEnd::lost;
+        }
+        if (dangerNear(start_.difficulty)) {
+          const std::vector<uint8_t> moves = safeMoves(run.policy, plan, variant, ledger_.probes);
+          if (moves.empty()) {
+            failure = "no move near a Murkle or faller but is caught, at frame " + std::to_string(run.frames) +
+                      " in column " + std::to_string(heroCol) + " row " + std::to_string(heroRow);
+            return SegmentEnd::lost;
+          }
+          run.pending.assign(moves.begin(), moves.end());
+        } else {
+          run.pending.push_back(plan);
+        }
+      }
+      const uint8_t bits = run.pending.front();
+      run.pending.pop_front();
+      ++run.frames;
+      ++ledger_.frames;
+      run.still = bits == 0 ? run.still + 1 : 0;
+      run.longestStill = std::max(run.longestStill, run.still);
+      const FrameEnd end = playBits(bits);
+      if (slimeUsed > run.slimeBefore) run.pours += slimeUsed - run.slimeBefore;
+      run.slimeBefore = slimeUsed;
+      if (end == FrameEnd::won) {
+        keepWin(run);
+        return SegmentEnd::won;
+      }
+      if (end != FrameEnd::goesOn) {
+        failure = (end == FrameEnd::caught ? caughtBy() : std::string("the demo ended")) + " at frame " +
+                  std::to_string(run.frames);
+        return SegmentEnd::lost;
+      }
+      if (progressOf(map_) + run.pours != progress) return SegmentEnd::checkpoint;
+    }
+  }
+
+  void keepWin(const Run& run) {
+    ledger_.won = true;
+    keepPlay(run, demoFrame + 1);  // the frame that ended the level used the byte demoFrame
+  }
+
+  // A recording of a level too long for its room: the way that matched
+  // most words, and of those the one that poured most slime, in case no
+  // way wins.
+  void keepFilled(const Run& run) {
+    if (ledger_.filled &&
+        (matchCount < ledger_.matches || (matchCount == ledger_.matches && run.pours <= ledger_.pours)))
+      return;
+    ledger_.filled = true;
+    keepPlay(run, demoFrame);
+  }
+
+  void keepPlay(const Run& run, int bytes) {
+    ledger_.playFrames = run.frames;
+    ledger_.matches = matchCount;
+    ledger_.pours = run.pours;
+    ledger_.books = booksCollected;
+    ledger_.longestStill = run.longestStill;
+    ledger_.bitCount = std::min(bytes, kDemoInputSize);
+    std::copy_n(demoInput(), ledger_.bitCount, ledger_.bits.begin());
+  }
+
+  const LevelMap& map_;
+  const LevelStart& start_;
+  const BotSettings& settings_;
+  Ledger& ledger_;
+};
+
 }  // namespace
 
 LevelPlay playLevel(const tools::LevelFile& file, const LevelStart& start, const BotSettings& settings) {
   LevelMap map = pathsOf(file);
   beginLevel(start);
   markLoadedLevel(map);
-  Policy policy(map, settings);
+  void* shared = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   LevelPlay play;
-  std::deque<uint8_t> pending;
-  int still = 0, stuckFrames = 0, lastProgress = 0;
-  int16_t wordBefore = 0;
-  int16_t slimeBefore = slimeUsed;
-  while ((settings.recording ? demoFrame : play.frames) < settings.maxFrames) {
-    // A proof keeps no recording: its bytes go round the buffer.
-    if (!settings.recording && demoFrame >= kDemoInputSize - 1) demoFrame = 0;
-    if (play.probes > settings.maxProbes) {
-      play.failure = "out of looks ahead at frame " + std::to_string(play.frames);
-      break;
-    }
-    if (pending.empty()) {
-      const uint8_t plan = policy.nextBits();
-      stuckFrames = policy.stuck.empty() ? 0 : stuckFrames + 1;
-      if (stuckFrames > kStuckFrames) {
-        play.failure = policy.stuck;
-        break;
-      }
-      if (dangerNear(start.difficulty)) {
-        const bool restless = play.frames - lastProgress > kPatience;
-        const std::vector<uint8_t> moves = safeMoves(policy, plan, restless, settings, play.probes);
-        pending.assign(moves.begin(), moves.end());
-      } else {
-        pending.push_back(plan);
-      }
-    }
-    const uint8_t bits = pending.front();
-    pending.pop_front();
-    ++play.frames;
-    still = bits == 0 ? still + 1 : 0;
-    play.longestStill = std::max(play.longestStill, still);
-    const FrameEnd end = playBits(bits);
-    if (slimeUsed > slimeBefore) play.pours += slimeUsed - slimeBefore;
-    slimeBefore = slimeUsed;
-    if (matchCount != play.matches || wordActive != wordBefore || play.frames - lastProgress > 2 * kPatience)
-      lastProgress = play.frames;
-    wordBefore = wordActive;
-    play.matches = matchCount;
-    play.books = booksCollected;
-    if (end != FrameEnd::goesOn) {
-      // The frame that ended the level used the byte demoFrame.
-      play.bits.assign(demoInput(), demoInput() + demoFrame + 1);
-      play.won = end == FrameEnd::won;
-      if (play.won) return play;
-      play.failure = (end == FrameEnd::caught ? caughtBy() : std::string("the demo ended")) + " at frame " +
-                     std::to_string(play.frames);
-      break;
-    }
+  if (shared == MAP_FAILED) {
+    play.failure = "no memory for the search";
+    return play;
   }
-  if (play.bits.empty()) play.bits.assign(demoInput(), demoInput() + demoFrame);
-  if (play.failure.empty()) play.failure = "not won in " + std::to_string(settings.maxFrames) + " frames";
-  play.failure += " with " + std::to_string(play.matches) + " of 7 words matched";
+  Ledger& ledger = *new (shared) Ledger;
+  Run run(map);
+  run.slimeBefore = slimeUsed;
+  Search(map, start, settings, ledger).explore(run, 0);
+  play.won = ledger.won;
+  play.filled = !ledger.won && ledger.filled;
+  play.probes = ledger.probes;
+  play.searched = ledger.frames;
+  play.backtracks = ledger.backtracks;
+  if (play.won || play.filled) {
+    play.bits.assign(ledger.bits.begin(), ledger.bits.begin() + ledger.bitCount);
+    play.frames = ledger.playFrames;
+    play.matches = ledger.matches;
+    play.pours = ledger.pours;
+    play.books = ledger.books;
+    play.longestStill = ledger.longestStill;
+  }
+  if (!play.won) {
+    if (!play.filled) play.matches = std::max(ledger.bestMatches, 0);
+    play.failure = ledger.failure[0] ? ledger.failure.data() : "no way tried";
+    play.failure +=
+        " (" + std::to_string(ledger.frames) + " frames tried in " + std::to_string(ledger.backtracks + 1) + " ways)";
+  }
+  ledger.~Ledger();
+  munmap(shared, sizeof(Ledger));
   return play;
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kFrameRight = 315;  // the page frame's right edge
 constexpr int kPromptTop = 180;   // "Press any key to continue"
+constexpr int kPromptGap = 2;     // blank rows kept above it
 constexpr int kFirstLineTop = 16;
 constexpr int kCharWidth = 8, kCharHeight = 8;
 
@@ -42,8 +43,12 @@ bool parsePageSource(const std::string& source, const PageLayout& layout, PageTe
     if (right >= kFrameRight)
       return fail(error, number,
                   "longer than " + std::to_string((kFrameRight - layout.x) / kCharWidth) + " characters");
+    // A line whose letters end right on top of the prompt runs into it: its
+    // descenders touch the prompt's capitals. Keep the gap lines have among
+    // themselves.
     const int bottom = kFirstLineTop + layout.step * row + kCharHeight - 1;
-    if (!text.empty() && bottom >= kPromptTop) return fail(error, number, "text down on the \"Press any key\" line");
+    if (!text.empty() && bottom >= kPromptTop - kPromptGap)
+      return fail(error, number, "text down on the \"Press any key\" line");
     texts[static_cast<std::size_t>(page) * layout.lines + row] = text;
     ++row;
   }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/audio.h"
-
 namespace sound {
 namespace {
 
@@ -15,9 +13,11 @@ constexpr std::array<int, 18> kOperators = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 
 
 }  // namespace
 
-FmChip::FmChip() {
-  OPL3_Reset(&opl_, pc::kSampleRate);
-  init();
+FmChip::FmChip() { init(); }
+
+void FmChip::emit(int reg, int val) {
+  if (record_) record_->push_back({rendered_, reg, val});
+  opl_.write(static_cast<uint16_t>(reg), static_cast<uint8_t>(val));
 }
 
 void FmChip::write(int reg, int val) {
@@ -27,9 +27,13 @@ void FmChip::write(int reg, int val) {
 }
 
 void FmChip::init() {
-  OPL3_Reset(&opl_, pc::kSampleRate);
+  if (record_) record_->push_back({rendered_, FmWrite::kChipReset, 0});
+  opl_.reset();
   stopped_ = false;
-  emit(0x105, 0);  // OPL3 extensions off: the chip answers as an OPL2
+  // The card has always been set up so, turning an OPL3's extensions off.
+  // Our OPL2 has none, but the write takes its bus time like any other, and
+  // every later write the sample it has always taken effect on.
+  emit(0x105, 0);
   registers_.fill(0);
 }
 
@@ -59,15 +63,14 @@ void FmChip::restore() {
 
 void FmChip::render(int16_t* samples, std::size_t count) {
   constexpr std::size_t kChunk = 256;
-  int16_t stereo[2 * kChunk];
+  rendered_ += count;
   while (count > 0) {
     const std::size_t n = std::min(count, kChunk);
     if (idle()) {
-      passSilentSamples(opl_, n);
+      opl_.passSilent(n);
       std::fill(samples, samples + n, int16_t{0});
     } else {
-      OPL3_GenerateStream(&opl_, stereo, static_cast<Bit32u>(n));
-      for (std::size_t i = 0; i < n; ++i) samples[i] = stereo[2 * i];  // OPL2 mode: both sides carry the same mix
+      opl_.generate(samples, n);
     }
     samples += n;
     count -= n;

@@ -53,22 +53,22 @@ bool SdlAudio::open(std::string& error) {
   wanted.samples = kDeviceBufferSamples;
   wanted.callback = pull;
   wanted.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);  // SDL converts if the device differs
-  if (device_ == 0) {
-    error = SDL_GetError();
+  if (!device_.open(wanted, error)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  present_ = true;
   return true;  // paused until the lead is there
 }
 
 void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
   const auto count = static_cast<std::size_t>(bytes) / sizeof(int16_t);
+  const std::lock_guard<std::mutex> lock(audio.mutex_);
   const bool short_ = audio.ring_.pull(reinterpret_cast<int16_t*>(stream), count) > 0;
-  if (short_) {
+  if (short_ && audio.counting_) {
     ++audio.whole_.underruns;
-    if (audio.pulled_ < kFirstSamples) ++audio.first_.underruns;
+    if (audio.fed_ < kFirstSamples) ++audio.first_.underruns;
   }
   audio.pulled_ += count;
 }
@@ -95,7 +95,8 @@ std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int1
                                                                            : kStepEvery;
   std::size_t made = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const bool step = ++stepCount_ % every == 0;
+    if (untilStep_ == 0 || untilStep_ > every) untilStep_ = every;
+    const bool step = --untilStep_ == 0;
     if (step && above) {
       ++whole_.matched;
       continue;
@@ -110,58 +111,109 @@ std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int1
 }
 
 void SdlAudio::play(const int16_t* samples, std::size_t count) {
-  if (device_ == 0 || samples == nullptr) return;
-  SDL_LockAudioDevice(device_);
+  if (!present_ || samples == nullptr) return;
+  if (!startedOnce_) {
+    const auto now = std::chrono::steady_clock::now();
+    if (fed_ == 0) firstFeed_ = lastFeed_ = steadySince_ = now;
+    if (now - lastFeed_ > kLongestSteadyGap) steadySince_ = now;
+    lastFeed_ = now;
+  }
+  letGoWhenQuiet(samples, count);
+  if (letGo_) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    fed_ += count;
+    return;
+  }
+  queue(samples, count);
+  startWhenLead();
+}
+
+// After a second of nothing but silence the queue holds only silence, so
+// letting the device go loses nothing; the first sound brings it back, and
+// waits in the queue for it as at the start.
+void SdlAudio::letGoWhenQuiet(const int16_t* samples, std::size_t count) {
+  const bool silent = std::all_of(samples, samples + count, [](int16_t sample) { return sample == 0; });
+  quietFor_ = silent ? quietFor_ + count : 0;
+  if (letGo_ && !silent) {
+    letGo_ = false;
+    started_ = false;
+    device_.want(true);
+  } else if (!letGo_ && quietFor_ >= kQuietSpellSamples) {
+    letGo_ = true;
+    const SDL_AudioDeviceID device = device_.ready();
+    if (device != 0) SDL_PauseAudioDevice(device, 1);  // as it was opened, should it be wanted again at once
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      counting_ = false;
+      ring_.discard(ring_.size());
+      pulled_ = 0;
+      ++whole_.closings;
+      if (fed_ < kFirstSamples) ++first_.closings;
+    }
+    device_.want(false);
+  }
+}
+
+void SdlAudio::queue(const int16_t* samples, std::size_t count) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const bool early = fed_ < kFirstSamples;
+  fed_ += count;
   while (count > 0) {
     const std::size_t part = std::min(count, kStepChunk);
     std::array<int16_t, kStepChunk + kStepChunk / kStepEvery + 1> stepped;
     const std::size_t made = keepInStep(samples, part, stepped.data());
-    pushUnderCap(stepped.data(), made);
+    const std::size_t dropped = ring_.push(stepped.data(), made);
+    whole_.dropped += dropped;
+    if (early) first_.dropped += dropped;
     samples += part;
     count -= part;
   }
-  if (pulled_ == 0 && ring_.size() > kLeadSamples) {  // the newest lead only, until the device runs
-    std::array<int16_t, kQueueCapSamples> older;
-    ring_.pull(older.data(), ring_.size() - kLeadSamples);
+  if (pulled_ == 0 && ring_.size() > kLeadSamples) ring_.discard(ring_.size() - kLeadSamples);  // the newest lead only
+}
+
+// Never under the queue's lock: the device's thread holds its own lock
+// while it waits for the queue's.
+void SdlAudio::startWhenLead() {
+  if (started_ || held_ || !steadyEnough()) return;
+  const SDL_AudioDeviceID device = device_.ready();
+  if (device == 0) return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (ring_.size() < kLeadSamples) return;
+    counting_ = true;
+    pulled_ = 0;
   }
-  const bool start = !started_ && !held_ && ring_.size() >= kLeadSamples;
-  SDL_UnlockAudioDevice(device_);
-  if (start) {
-    started_ = true;
-    SDL_PauseAudioDevice(device_, 0);
-  }
+  started_ = startedOnce_ = true;
+  SDL_PauseAudioDevice(device, 0);
+}
+
+// Once started, the device is started again at once after a quiet spell.
+bool SdlAudio::steadyEnough() const {
+  if (startedOnce_) return true;
+  return lastFeed_ - steadySince_ >= kSteadyBeforeStart || lastFeed_ - firstFeed_ >= kLatestStart;
 }
 
 void SdlAudio::hold(bool on) {
   held_ = on;
-  if (device_ != 0 && started_) SDL_PauseAudioDevice(device_, on ? 1 : 0);
-}
-
-void SdlAudio::pushUnderCap(const int16_t* samples, std::size_t count) {
-  const std::size_t dropped = ring_.push(samples, count);
-  whole_.dropped += dropped;
-  if (pulled_ < kFirstSamples) first_.dropped += dropped;
+  const SDL_AudioDeviceID device = device_.ready();
+  if (device != 0 && started_) SDL_PauseAudioDevice(device, on ? 1 : 0);
 }
 
 AudioCounts SdlAudio::firstSeconds() const {
-  if (device_ != 0) SDL_LockAudioDevice(device_);
-  const AudioCounts counts = first_;
-  if (device_ != 0) SDL_UnlockAudioDevice(device_);
-  return counts;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return first_;
 }
 
 AudioCounts SdlAudio::whole() const {
-  if (device_ != 0) SDL_LockAudioDevice(device_);
-  const AudioCounts counts = whole_;
-  if (device_ != 0) SDL_UnlockAudioDevice(device_);
-  return counts;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return whole_;
 }
 
 void SdlAudio::close() {
-  if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
+  if (!present_) return;
+  device_.close();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  device_ = 0;
+  present_ = false;
 }
 
 }  // namespace pc

@@ -2,14 +2,17 @@
 // The sound card of the host: 48 kHz mono, kept at most 50 ms ahead so
 // what is heard follows the game closely. The device starts once a lead of
 // samples is waiting, and pulls them in small periods, so the game's feeding
-// at every timer tick keeps it supplied without filling the queue.
-#include <SDL.h>
-
+// at every timer tick keeps it supplied without filling the queue. After a
+// second of silence the device is let go, and it comes back with the first
+// sound, which waits for it in the queue.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/sdl/sample_ring.h"
+#include "platform/sdl/sdl_sound_device.h"
 
 namespace pc {
 
@@ -18,11 +21,20 @@ namespace pc {
 // itself.
 constexpr int kDeviceBufferSamples = 480;  // 10 ms
 constexpr std::size_t kLeadSamples = 960;  // 20 ms
+// Silence for this long lets the device go.
+constexpr uint64_t kQuietSpellSamples = 48000;  // 1 s
+// The device first starts once the game has fed it steadily for a while
+// (its first pictures can hold it up for longer than the queue lasts, when
+// the desktop is busy), or at the latest this long after the first feed.
+constexpr std::chrono::milliseconds kSteadyBeforeStart{250};
+constexpr std::chrono::milliseconds kLongestSteadyGap{20};
+constexpr std::chrono::milliseconds kLatestStart{2000};
 
 struct AudioCounts {
   uint64_t underruns = 0;  // periods the device found short
   uint64_t dropped = 0;    // samples that did not fit under the cap
   uint64_t matched = 0;    // samples left out or said twice to keep in step with the device
+  uint64_t closings = 0;   // times the device was let go for a quiet spell
 };
 
 class SdlAudio {
@@ -35,30 +47,44 @@ class SdlAudio {
   // False when no device opens. The sound library's own complaints on the
   // way are kept from the terminal: the caller says it once.
   bool open(std::string& error);
-  bool isOpen() const { return device_ != 0; }
+  // Whether there is a device to play on (open, or let go while quiet).
+  bool isOpen() const { return present_; }
   void play(const int16_t* samples, std::size_t count);
   // On: the device stops pulling and plays silence, the queue kept as it
   // is for when it goes on (the game is paused, no sound is made).
   void hold(bool on);
   void close();
 
-  // Over the first five seconds of sound, and over the whole run.
+  // Over the first five seconds of the run's sound, and over the whole run.
   AudioCounts firstSeconds() const;
   AudioCounts whole() const;
 
  private:
   static void SDLCALL pull(void* self, Uint8* stream, int bytes);
-  static constexpr std::size_t kStepChunk = 512;
   std::size_t keepInStep(const int16_t* samples, std::size_t count, int16_t* out);
-  void pushUnderCap(const int16_t* samples, std::size_t count);
+  static constexpr std::size_t kStepChunk = 512;
+  void queue(const int16_t* samples, std::size_t count);
+  void letGoWhenQuiet(const int16_t* samples, std::size_t count);
+  void startWhenLead();
+  bool steadyEnough() const;
 
-  SDL_AudioDeviceID device_ = 0;
+  bool present_ = false;
+  SoundDevice device_;
+  // The game's thread and the device's share what follows.
+  mutable std::mutex mutex_;
   SampleRing ring_;
+  bool counting_ = false;   // the device is meant to be playing what is queued
+  uint64_t fed_ = 0;        // samples the game has given, all run long
+  uint64_t pulled_ = 0;     // samples the device has taken since it last started
+  uint64_t untilStep_ = 0;  // samples to the next one left out or said twice
+  AudioCounts first_, whole_;
+  // The game's thread's own.
   bool started_ = false;
   bool held_ = false;
-  uint64_t pulled_ = 0;  // samples the device has taken since it started
-  uint64_t stepCount_ = 0;
-  AudioCounts first_, whole_;
+  bool letGo_ = false;  // closed for a quiet spell
+  bool startedOnce_ = false;
+  std::chrono::steady_clock::time_point firstFeed_, lastFeed_, steadySince_;
+  uint64_t quietFor_ = 0;  // samples of silence fed since the last sound
 };
 
 }  // namespace pc

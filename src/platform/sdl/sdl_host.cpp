@@ -132,10 +132,10 @@ class SdlHost final : public Host {
     const AudioCounts first = audio_.firstSeconds(), whole = audio_.whole();
     std::fprintf(stderr,
                  "sound device: %llu short periods and %llu samples dropped in the first 5 s, %llu and %llu in all;"
-                 " %llu samples matched to its clock\n",
+                 " %llu samples matched to its clock; let go %llu times for a quiet spell\n",
                  static_cast<unsigned long long>(first.underruns), static_cast<unsigned long long>(first.dropped),
                  static_cast<unsigned long long>(whole.underruns), static_cast<unsigned long long>(whole.dropped),
-                 static_cast<unsigned long long>(whole.matched));
+                 static_cast<unsigned long long>(whole.matched), static_cast<unsigned long long>(whole.closings));
   }
 
   void handle(const SDL_Event& event) {

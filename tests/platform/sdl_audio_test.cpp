@@ -1,0 +1,90 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The threads SDL runs for playing sound: each wakes every period, paused
+// or not.
+int soundThreads() {
+  int count = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name.starts_with("SDLAudioP")) ++count;
+  }
+  return count;
+}
+
+// The device is opened and closed on its own thread: give it a moment.
+bool soonThreads(int wanted) {
+  for (int i = 0; i < 200 && soundThreads() != wanted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return soundThreads() == wanted;
+}
+
+constexpr std::size_t kTick = 500;  // about what the game gives at each timer tick
+
+void feed(pc::SdlAudio& audio, const std::vector<int16_t>& samples, std::size_t total, bool paced) {
+  for (std::size_t given = 0; given < total; given += kTick) {
+    audio.play(samples.data(), kTick);
+    if (paced) std::this_thread::sleep_for(std::chrono::microseconds(kTick * 1000000 / 48000));
+  }
+}
+
+// SDL's null device stands in for a sound card; a device that plays finds
+// its queue short once the game stops giving.
+TEST(SdlAudio, StartsOnSteadyFeedingLetsTheDeviceGoInSilenceAndBringsItBack) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  pc::SdlAudio audio;
+  std::string error;
+  ASSERT_TRUE(audio.open(error)) << error;
+  ASSERT_TRUE(soonThreads(1));
+  const std::vector<int16_t> silence(kTick, 0);
+  std::vector<int16_t> tone(kTick);
+  for (std::size_t i = 0; i < kTick; ++i) tone[i] = i / 50 % 2 ? 2000 : -2000;
+
+  // Not started while the game's feeding stops and goes (its first
+  // pictures, on a busy desktop), but at the latest after two seconds.
+  feed(audio, tone, 3 * kTick, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  feed(audio, tone, 3 * kTick, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(audio.whole().underruns, 0u) << "started before the feeding was steady";
+  std::this_thread::sleep_for(pc::kLatestStart);
+  feed(audio, tone, 48000 / 10, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const uint64_t dry = audio.whole().underruns;
+  EXPECT_GT(dry, 0u) << "the device never started";
+
+  feed(audio, silence, pc::kQuietSpellSamples - kTick, false);  // not quite a second
+  EXPECT_EQ(audio.whole().closings, 0u);
+  EXPECT_EQ(soundThreads(), 1);
+  feed(audio, silence, kTick, false);
+  EXPECT_EQ(audio.whole().closings, 1u);
+  EXPECT_TRUE(soonThreads(0)) << "the device's thread still runs in silence";
+  feed(audio, silence, 3 * pc::kQuietSpellSamples, false);
+  EXPECT_EQ(soundThreads(), 0);
+  EXPECT_TRUE(audio.isOpen());  // the game still has sound to make
+
+  // A sound brings it back, and it plays at once: once the game stops
+  // giving, it finds its queue short.
+  feed(audio, tone, 48000 / 5, true);
+  EXPECT_TRUE(soonThreads(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_GT(audio.whole().underruns, dry) << "the device did not start again";
+  EXPECT_EQ(audio.whole().closings, 1u);
+  audio.close();
+  EXPECT_TRUE(soonThreads(0));
+}
+
+}  // namespace
