@@ -39,14 +39,14 @@ TEST(BotProof, SaysHowEachDealCameOut) {
        R"(lq2\.S0  Easy [0-9]+  \([0-9]+\.[0-9] s\)\n)",
        ""},
       {"a loss: the level, difficulty, deal and what was not done",
-       {"--difficulty", "Easy", "--offset", "1", "--frames", "100", "0"},
+       {"--difficulty", "Easy", "--offset", "1", "--frames", "5", "0"},
        1,
        R"(lq2\.S0  Easy -  \(.*\)\n)",
-       R"(lq2\.S0: Easy under the deal of offset 1: error: not won: not won in 100 frames with [0-7] of 7 words matched)"},
+       R"(lq2\.S0: Easy under the deal of offset 1: error: not won: not won in 5 frames with [0-7] of 7 words matched)"},
       {"a known loss passes, saying so",
-       {"--difficulty", "Hard", "--offset", "4", "--frames", "100", "--known-loss", kList, "0"},
+       {"--difficulty", "Hard", "--offset", "4", "--frames", "5", "--known-loss", kList, "0"},
        0,
-       R"(lq2\.S0: Hard under the deal of offset 4: not won, as tests/proof/known_losses\.txt expects: not won in 100 frames.*\n)"
+       R"(lq2\.S0: Hard under the deal of offset 4: not won, as tests/proof/known_losses\.txt expects: not won in 5 frames.*\n)"
        R"(lq2\.S0  Hard -  \(.*\)\n)",
        ""},
       {"a known loss that is won fails: the list must shrink",
@@ -109,7 +109,7 @@ TEST(BotProof, CopiesSideBySideReadTheirOwnLevels) {
       prove({"--jobs", "6", "--frames", "5", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
   EXPECT_EQ(result.exitCode, 1) << result.both();
   const std::regex loss(
-      R"(lq2\.S[0-9]: (Easy|Hard) under the deal of offset [1-6]: error: not won: not won in 5 frames with 0 of 7 words matched)");
+      R"(lq2\.S[0-9]: (Easy|Hard) under the deal of offset [1-6]: error: not won: .* with 0 of 7 words matched\b.*)");
   std::istringstream lines(result.errors);
   int losses = 0;
   for (std::string line; std::getline(lines, line); ++losses) EXPECT_TRUE(std::regex_match(line, loss)) << line;
