@@ -93,9 +93,9 @@ Ahead lookAhead(Policy& policy, const std::vector<uint8_t>& moves, int frames) {
 }
 
 // The moves found safe, and as many of the policy's frames after them as
-// the look ahead showed safe for half its length.
+// the look ahead showed safe for three quarters of its length.
 std::vector<uint8_t> keptMoves(const Ahead& ahead, std::size_t moves, int budget) {
-  const std::size_t kept = std::max<std::size_t>({moves, 1, static_cast<std::size_t>(budget / 2)});
+  const std::size_t kept = std::max<std::size_t>({moves, 1, static_cast<std::size_t>(budget * 3 / 4)});
   return {ahead.played.begin(), ahead.played.begin() + std::min<std::size_t>(kept, ahead.frames)};
 }
 
