@@ -28,7 +28,10 @@ for file in "$scripts"/*.txt; do
   for episode in $(episodes_of "$name"); do
     run="$work/${episode}_$name"
     mkdir -p "$run/shots" "$run/home"
-    cp -r "$build/data/$episode" "$run/data"
+    # The built data without the players' files and high scores a run on it
+    # may have left there (*.lq1, *.lq2, *.lq3), as the tests copy it.
+    mkdir "$run/data"
+    find "$build/data/$episode" -maxdepth 1 -type f ! -name '.*' ! -name '*.lq[123]' -exec cp {} "$run/data/" \;
     if [ "$name" = seven_words ]; then cp "$build/tests/e2e/seven_words/$episode.S0" "$run/data/$episode.S0"; fi
     sed -e "s|\bDIR\b|$run|g" -e "s|\bSHOTS\b|$run/shots|g" "$file" >"$run/script.txt"
     XDG_DATA_HOME="$run/home" "$build/src/episodes/$episode" --headless --data "$run/data" --script "$run/script.txt" \

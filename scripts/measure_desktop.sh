@@ -32,7 +32,9 @@ state=$1 program=$2 data=$3 out=$4 shot=$5
 window_seconds=20
 name_entry_open=37 # seconds: the start-up pictures have passed, the name entry waits
 play_settled=45    # the title card is over and play has begun
-export XDG_DATA_HOME=$(mktemp -d) # a new player every run
+export XDG_DATA_HOME=$(mktemp -d) # a new player every run: a copy of the data, since
+cp -r "$data" "$XDG_DATA_HOME/data"  # a writable data directory keeps the players
+data=$XDG_DATA_HOME/data
 extra=()
 [ "$state" = quiet ] && extra=(--no-music)
 SDL_AUDIODRIVER=dummy "$program" --data "$data" "${extra[@]}" >/dev/null 2>&1 &

@@ -81,6 +81,13 @@ void jumpToSample(uint64_t index) {
   state.nextEndRemainder = (index + 1) * kPitHz % kSampleRate;
 }
 
+// The count moved on by `count` samples and the wave with it, unheard.
+void moveOn(uint64_t count) {
+  const uint64_t start = state.samples;
+  state.phase = (state.phase + sampleStart(start + count) - sampleStart(start)) % state.divisor;
+  jumpToSample(start + count);
+}
+
 // The span of the next sample in clocks, and the count moved past it.
 uint64_t stepSample() {
   const uint64_t span = state.nextEnd - state.nextStart;
@@ -151,9 +158,7 @@ int16_t mix(double speaker, int16_t fm, int32_t speech) {
 void makeSamples(int16_t* out, std::size_t count) {
   const bool speaking = speechSounding();
   if (!state.gate && !state.fm && state.cone.atRest() && !speaking) {
-    uint64_t clocks = 0;
-    for (std::size_t i = 0; i < count; ++i) clocks += stepSample();
-    state.phase = (state.phase + clocks) % state.divisor;
+    moveOn(count);
     std::fill(out, out + count, int16_t{0});
     return;
   }
@@ -179,10 +184,7 @@ void makeSamples(int16_t* out, std::size_t count) {
 // Nobody hears: the speaker's wave and the FM card's time move on as if the
 // samples had been made.
 void passSamples(uint64_t count) {
-  const uint64_t start = state.samples;
-  const uint64_t clocks = sampleStart(start + count) - sampleStart(start);
-  state.phase = (state.phase + clocks) % state.divisor;
-  jumpToSample(start + count);
+  moveOn(count);
   state.cone.rest();
   state.duck = 1.0;
   if (state.fm) state.fm->pass(count);
@@ -226,9 +228,8 @@ void skipAudioUntil(uint64_t time) {
   if (time <= powerOnTime()) return;
   uint64_t target = (time - powerOnTime()) * kSampleRate / kPitHz;
   if (target <= state.samples) return;
-  state.phase = (state.phase + sampleStart(target) - sampleStart(state.samples)) % state.divisor;
   passSpeech(target - state.samples);
-  jumpToSample(target);
+  moveOn(target - state.samples);
   state.cone.rest();  // what it did meanwhile was never heard
   state.duck = 1.0;
 }

@@ -29,8 +29,19 @@ bool polledOnce = false;
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
+// A look at the picture compares the whole page with the one last shown, so
+// what a look found is kept until something has run that could draw.
+enum class Look { kNotYet, kChanged, kSame };
+Look lastLook = Look::kNotYet;
+
+bool pictureChanged() {
+  if (lastLook == Look::kNotYet) lastLook = displayChangedSinceRefresh() ? Look::kChanged : Look::kSame;
+  return lastLook == Look::kChanged;
+}
+
 void deliver(InterruptHandler handler, int irq) {
   if (!handler) return;
+  lastLook = Look::kNotYet;
   irqBeginService(irq);
   bool flag = interruptFlag();
   setInterruptFlag(false);  // as the CPU enters a handler
@@ -71,9 +82,10 @@ bool deliverKeyboardByte(uint64_t now) {
 bool refreshDisplay(uint64_t now) {
   if (now < refreshTime(nextRefresh)) return false;
   const bool realTime = host().realTime();
-  if (!realTime || displayChangedSinceRefresh()) {
+  if (!realTime || pictureChanged()) {
     host().present(display());
     if (realTime) displayRefreshed();
+    lastLook = Look::kNotYet;
   }
   while (refreshTime(nextRefresh) <= now) {
     ++nextRefresh;
@@ -102,7 +114,7 @@ uint64_t nextWakeTime(uint64_t now) {
   if (timerCanInterrupt()) wake = std::min(wake, pitNextTick());
   // A tick that comes first wakes it anyway: the picture is looked at then.
   const uint64_t refresh = refreshTime(nextRefresh);
-  if (refresh < wake && (!realTime || displayChangedSinceRefresh())) wake = refresh;
+  if (refresh < wake && (!realTime || pictureChanged())) wake = refresh;
   if (feedsSound()) wake = std::min(wake, now + kLongestFeed);
   return wake;
 }
@@ -123,7 +135,8 @@ void pollEvents(Host& machineHost) {
 
 void waitForInterrupt() {
   Host& machineHost = host();
-  gamePortEndPulses();  // time passes here, so every one-shot has run out
+  lastLook = Look::kNotYet;  // the program has run since the last wait
+  gamePortEndPulses();       // time passes here, so every one-shot has run out
   pollEvents(machineHost);
   if (!deliverDue(machineHost.now())) {
     machineHost.waitUntil(nextWakeTime(machineHost.now()));
@@ -136,6 +149,7 @@ void waitForInterrupt() {
 void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
+  lastLook = Look::kNotYet;
   resetDisplayWatch();
 }
 

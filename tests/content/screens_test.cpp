@@ -1,5 +1,7 @@
 // The screens of both episodes: every picture the program shows is there, at
-// the size it is drawn at, with room for what the program writes on it.
+// the size it is drawn at, with room for what the program writes on it. The
+// menu picture stops above row 192 of its page: start-up writes the demo
+// label there before it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +37,7 @@ const std::vector<Screen> kShared = {
     {"main", "EP.25", 166, 110},   {"main", "EP.26", 166, 110}, {"main", "EP.30", 320, 200},
     {"main", "EP.31", 320, 200},   {"main", "EP.32", 320, 200}, {"main", "EP.33", 320, 200},
     {"main", "EP.34", 320, 200},   {"main", "EP.10", 320, 200}, {"main", "help.lq", 320, 200},
-    {"main", "menu.lq", 320, 200}, {"main", "key.lq", 161, 23}, {"main", "drop1.lq", 320, 200},
+    {"main", "menu.lq", 320, 192}, {"main", "key.lq", 161, 23}, {"main", "drop1.lq", 320, 200},
 };
 
 void expectScreens(const std::string& episode, const std::vector<Screen>& screens) {

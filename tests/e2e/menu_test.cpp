@@ -2,7 +2,8 @@
 // goes through it: the cursor, every item's screen page by page, the
 // difficulty, the joystick question, the demo cycle without recordings,
 // play on Hard (its level started again with the secret word hidden), Esc back to the menu and a new player. The
-// screenshots of every screen are compared with their references.
+// screenshots of every screen are compared with their references. A second
+// run plays a recording from the menu.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -79,6 +80,19 @@ TEST_P(MenuTour, EveryItemOpensItsScreenAndComesBack) {
   EXPECT_LT(hardLine.size(), easyLine.size());
   for (const auto& colour : hardLine) EXPECT_TRUE(easyLine.count(colour));
   EXPECT_EQ(run.dump("hard_level").number("difficulty"), 2);
+  e2e::expectReferences(run);
+}
+
+// A recording played from the menu carries the demo label on the status
+// line: white on cyan, where start-up wrote it on the menu's page before the
+// menu picture came.
+TEST_P(MenuTour, RunDemoShowsTheDemoLabelWhileARecordingPlays) {
+  const PlayedRun run = e2e::play(GetParam(), "demo_label.txt", "demo_label");
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.both();
+  EXPECT_EQ(run.dump("playing").number("demoMode"), 1);
+  const auto label = bottomLineColours(run, "playing");
+  EXPECT_TRUE(label.count({255, 255, 255})) << "no white letters on the status line";
+  EXPECT_TRUE(label.count({0, 170, 170})) << "no cyan under them";
   e2e::expectReferences(run);
 }
 

@@ -41,8 +41,9 @@ void feed(pc::SdlAudio& audio, const std::vector<int16_t>& samples, std::size_t 
   }
 }
 
-// SDL's null device stands in for a sound card.
-TEST(SdlAudio, LetsTheDeviceGoInSilenceAndBringsItBackWithTheNextSound) {
+// SDL's null device stands in for a sound card; a device that plays finds
+// its queue short once the game stops giving.
+TEST(SdlAudio, StartsOnSteadyFeedingLetsTheDeviceGoInSilenceAndBringsItBack) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   pc::SdlAudio audio;
   std::string error;
@@ -52,7 +53,19 @@ TEST(SdlAudio, LetsTheDeviceGoInSilenceAndBringsItBackWithTheNextSound) {
   std::vector<int16_t> tone(kTick);
   for (std::size_t i = 0; i < kTick; ++i) tone[i] = i / 50 % 2 ? 2000 : -2000;
 
-  feed(audio, tone, 2 * kTick, false);
+  // Not started while the game's feeding stops and goes (its first
+  // pictures, on a busy desktop), but at the latest after two seconds.
+  feed(audio, tone, 3 * kTick, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  feed(audio, tone, 3 * kTick, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(audio.whole().underruns, 0u) << "started before the feeding was steady";
+  std::this_thread::sleep_for(pc::kLatestStart);
+  feed(audio, tone, 48000 / 10, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const uint64_t dry = audio.whole().underruns;
+  EXPECT_GT(dry, 0u) << "the device never started";
+
   feed(audio, silence, pc::kQuietSpellSamples - kTick, false);  // not quite a second
   EXPECT_EQ(audio.whole().closings, 0u);
   EXPECT_EQ(soundThreads(), 1);
@@ -63,12 +76,12 @@ TEST(SdlAudio, LetsTheDeviceGoInSilenceAndBringsItBackWithTheNextSound) {
   EXPECT_EQ(soundThreads(), 0);
   EXPECT_TRUE(audio.isOpen());  // the game still has sound to make
 
-  // A sound brings it back, and it plays: once the game stops giving, it
-  // finds its queue short.
+  // A sound brings it back, and it plays at once: once the game stops
+  // giving, it finds its queue short.
   feed(audio, tone, 48000 / 5, true);
   EXPECT_TRUE(soonThreads(1));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_GT(audio.whole().underruns, 0u) << "the device did not start again";
+  EXPECT_GT(audio.whole().underruns, dry) << "the device did not start again";
   EXPECT_EQ(audio.whole().closings, 1u);
   audio.close();
   EXPECT_TRUE(soonThreads(0));

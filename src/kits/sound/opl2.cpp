@@ -46,9 +46,7 @@ int16_t clip(int32_t sample) { return static_cast<int16_t>(std::clamp(sample, -3
 
 // What an operator at full attenuation gives: -1 on the lower half of a
 // sine, 0 elsewhere.
-int16_t residue(const Opl2::Operator& op, uint16_t phase) {
-  return static_cast<int16_t>(-((phase >> 9) & (op.waveform == 0 ? 1 : 0)));
-}
+int16_t residue(const Opl2::Operator& op, uint16_t phase) { return static_cast<int16_t>(-((phase >> 9) & op.sine)); }
 
 // Attenuation from which a wave is its residue, even at its peak.
 constexpr int16_t kInaudible = 0xC00 >> 3;
@@ -164,6 +162,7 @@ void Opl2::writeOperator(int reg, uint8_t value) {
       break;
     case 0xE0:
       op.waveform = value & 3;  // an OPL2 has four waves
+      op.sine = op.waveform == 0 ? 1 : 0;
       break;
     default:
       break;
@@ -209,6 +208,8 @@ void Opl2::writeVoice(int reg, uint8_t value) {
       break;
     case 0xC0:
       voice.feedback = (value & 0x0E) >> 1;
+      voice.feedbackShift = static_cast<uint8_t>(9 - voice.feedback);
+      voice.feedbackMask = voice.feedback ? -1 : 0;
       voice.additive = value & 1;
       break;
     default:
@@ -390,8 +391,8 @@ template <int I>
 [[gnu::always_inline]] inline void Opl2::prepare() {
   Operator& op = ops_[I];
   if constexpr (isFirst(I)) {
-    const uint8_t feedback = voices_[voiceOf(I)].feedback;
-    op.feedback = feedback ? static_cast<int16_t>((op.previous + op.out) >> (9 - feedback)) : int16_t{0};
+    const Voice& voice = voices_[voiceOf(I)];
+    op.feedback = static_cast<int16_t>(((op.previous + op.out) >> voice.feedbackShift) & voice.feedbackMask);
     op.previous = op.out;
   }
   op.phase += op.increment;

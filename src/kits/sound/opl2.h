@@ -39,6 +39,7 @@ class Opl2 {
     uint8_t totalLevel = 0;
     uint8_t attackRate = 0, decayRate = 0, sustainLevel = 0, releaseRate = 0;
     uint8_t waveform = 0;
+    uint8_t sine = 1;  // 1 for the full sine, the one wave that goes below 0
     // The envelope, in 1/8 dB of attenuation.
     Stage stage = kOff;
     uint8_t rate = 0;
@@ -59,7 +60,9 @@ class Opl2 {
     uint16_t frequency = 0;  // the 10-bit frequency number
     uint8_t block = 0;
     uint8_t feedback = 0;
-    bool additive = false;  // both operators heard, neither modulating the other
+    uint8_t feedbackShift = 9;
+    int16_t feedbackMask = 0;  // none without feedback
+    bool additive = false;     // both operators heard, neither modulating the other
     uint8_t keyScale = 0;
   };
 

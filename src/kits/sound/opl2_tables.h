@@ -90,6 +90,6 @@ inline constexpr uint8_t kEnvelopeSteps[12][8] = {
     {1, 1, 1, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 2, 2, 1, 1}, {2, 2, 2, 2, 2, 2, 1, 1},
 };
 inline constexpr std::array<uint8_t, 16> kEnvelopePattern = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2};
-inline constexpr std::array<int8_t, 16> kEnvelopeShift = {0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, -1, -2};
+inline constexpr std::array<int, 16> kEnvelopeShift = {0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, -1, -2};
 
 }  // namespace sound::opl2

@@ -95,7 +95,8 @@ std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int1
                                                                            : kStepEvery;
   std::size_t made = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const bool step = ++stepCount_ % every == 0;
+    if (untilStep_ == 0 || untilStep_ > every) untilStep_ = every;
+    const bool step = --untilStep_ == 0;
     if (step && above) {
       ++whole_.matched;
       continue;
@@ -111,6 +112,12 @@ std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int1
 
 void SdlAudio::play(const int16_t* samples, std::size_t count) {
   if (!present_ || samples == nullptr) return;
+  if (!startedOnce_) {
+    const auto now = std::chrono::steady_clock::now();
+    if (fed_ == 0) firstFeed_ = lastFeed_ = steadySince_ = now;
+    if (now - lastFeed_ > kLongestSteadyGap) steadySince_ = now;
+    lastFeed_ = now;
+  }
   letGoWhenQuiet(samples, count);
   if (letGo_) {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -167,7 +174,7 @@ void SdlAudio::queue(const int16_t* samples, std::size_t count) {
 // Never under the queue's lock: the device's thread holds its own lock
 // while it waits for the queue's.
 void SdlAudio::startWhenLead() {
-  if (started_ || held_) return;
+  if (started_ || held_ || !steadyEnough()) return;
   const SDL_AudioDeviceID device = device_.ready();
   if (device == 0) return;
   {
@@ -176,8 +183,14 @@ void SdlAudio::startWhenLead() {
     counting_ = true;
     pulled_ = 0;
   }
-  started_ = true;
+  started_ = startedOnce_ = true;
   SDL_PauseAudioDevice(device, 0);
+}
+
+// Once started, the device is started again at once after a quiet spell.
+bool SdlAudio::steadyEnough() const {
+  if (startedOnce_) return true;
+  return lastFeed_ - steadySince_ >= kSteadyBeforeStart || lastFeed_ - firstFeed_ >= kLatestStart;
 }
 
 void SdlAudio::hold(bool on) {

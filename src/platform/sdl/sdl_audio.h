@@ -5,6 +5,7 @@
 // at every timer tick keeps it supplied without filling the queue. After a
 // second of silence the device is let go, and it comes back with the first
 // sound, which waits for it in the queue.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -22,6 +23,12 @@ constexpr int kDeviceBufferSamples = 480;  // 10 ms
 constexpr std::size_t kLeadSamples = 960;  // 20 ms
 // Silence for this long lets the device go.
 constexpr uint64_t kQuietSpellSamples = 48000;  // 1 s
+// The device first starts once the game has fed it steadily for a while
+// (its first pictures can hold it up for longer than the queue lasts, when
+// the desktop is busy), or at the latest this long after the first feed.
+constexpr std::chrono::milliseconds kSteadyBeforeStart{250};
+constexpr std::chrono::milliseconds kLongestSteadyGap{20};
+constexpr std::chrono::milliseconds kLatestStart{2000};
 
 struct AudioCounts {
   uint64_t underruns = 0;  // periods the device found short
@@ -59,21 +66,24 @@ class SdlAudio {
   void queue(const int16_t* samples, std::size_t count);
   void letGoWhenQuiet(const int16_t* samples, std::size_t count);
   void startWhenLead();
+  bool steadyEnough() const;
 
   bool present_ = false;
   SoundDevice device_;
   // The game's thread and the device's share what follows.
   mutable std::mutex mutex_;
   SampleRing ring_;
-  bool counting_ = false;  // the device is meant to be playing what is queued
-  uint64_t fed_ = 0;       // samples the game has given, all run long
-  uint64_t pulled_ = 0;    // samples the device has taken since it last started
-  uint64_t stepCount_ = 0;
+  bool counting_ = false;   // the device is meant to be playing what is queued
+  uint64_t fed_ = 0;        // samples the game has given, all run long
+  uint64_t pulled_ = 0;     // samples the device has taken since it last started
+  uint64_t untilStep_ = 0;  // samples to the next one left out or said twice
   AudioCounts first_, whole_;
   // The game's thread's own.
   bool started_ = false;
   bool held_ = false;
-  bool letGo_ = false;     // closed for a quiet spell
+  bool letGo_ = false;  // closed for a quiet spell
+  bool startedOnce_ = false;
+  std::chrono::steady_clock::time_point firstFeed_, lastFeed_, steadySince_;
   uint64_t quietFor_ = 0;  // samples of silence fed since the last sound
 };
 
