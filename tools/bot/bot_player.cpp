@@ -1,11 +1,13 @@
 #include "bot_player.h"
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +52,15 @@ bool dangerNear(int16_t difficulty) {
   return false;
 }
 
+// A copy of the process that ends with the one that made it, so that a
+// search stopped from outside leaves nothing running.
+pid_t forkCopy() {
+  const pid_t parent = getpid();
+  const pid_t child = fork();
+  if (child == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
+  return child;
+}
+
 struct Ahead {
   int frames = 0;  // played before the hero was caught, or all of them
   bool caught = false;
@@ -66,7 +77,7 @@ Ahead lookAhead(Policy& policy, const std::vector<uint8_t>& moves, int frames) {
   Ahead ahead;
   ahead.caught = true;
   if (pipe(pipeEnds) != 0) return ahead;
-  const pid_t child = fork();
+  const pid_t child = forkCopy();
   if (child == 0) {
     close(pipeEnds[0]);
     pc::watchInspectFrames({});  // the frames ahead are no part of a trace
@@ -93,9 +104,9 @@ Ahead lookAhead(Policy& policy, const std::vector<uint8_t>& moves, int frames) {
 }
 
 // The moves found safe, and as many of the policy's frames after them as
-// the look ahead showed safe for half its length.
+// the look ahead showed safe for three quarters of its length.
 std::vector<uint8_t> keptMoves(const Ahead& ahead, std::size_t moves, int budget) {
-  const std::size_t kept = std::max<std::size_t>({moves, 1, static_cast<std::size_t>(budget / 2)});
+  const std::size_t kept = std::max<std::size_t>({moves, 1, static_cast<std::size_t>(budget * 3 / 4)});
   return {ahead.played.begin(), ahead.played.begin() + std::min<std::size_t>(kept, ahead.frames)};
 }
 
@@ -211,7 +222,7 @@ class Search {
       if (exhausted()) return false;
       std::fflush(stdout);
       std::fflush(stderr);
-      const pid_t child = fork();
+      const pid_t child = forkCopy();
       if (child == 0) _exit(playOn(run, variant, depth, reached) ? 0 : 1);
       if (child < 0) return false;
       int status = 1;

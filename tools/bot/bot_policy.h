@@ -29,9 +29,12 @@ bool itemThere(const LevelMap& map, int item);
 
 class Policy {
  public:
-  explicit Policy(const LevelMap& map) : map_(map) {}
+  explicit Policy(const LevelMap& map);
 
-  void follow(const Variant& variant);
+  void follow(const Variant& variant) {
+    variant_ = variant;
+    wayKey_ = -1;
+  }
   const Variant& variant() const { return variant_; }
   std::string stuck;  // why the last call found no way
 
@@ -45,22 +48,38 @@ class Policy {
     uint8_t touch = 0, avoid = 0, forbidden = 0;
     std::string what;  // said when there is no way
   };
+  // The steps from every spot to the nearest that meets a goal, -1 where
+  // none leads; made once a goal and kept for the next time it is wanted.
+  struct Field {
+    uint64_t key = 0;
+    std::size_t slot = 0;  // where its distances are in the arena
+  };
+
+  static Goal matchGoal(int picture, int revealed);
+  Goal currentGoal() const;
+  bool reached(int spot, const Goal& goal) const;
+  const int* goalField(const Goal& goal);
+  bool holdsItem(int spot, bool buckets) const;
+  const int* bucketField(uint8_t forbidden);
+  int nearbyItem(int here, uint8_t forbidden);
+  long playKey() const;
+  template <typename Meets>
+  const int* field(uint64_t key, uint8_t forbidden, Meets meets, int within);
+  int bestMove(int here, const int* distance) const;
+
+  const LevelMap& map_;
+  Variant variant_;
+  std::vector<int> firstPrevious_, previous_;  // the moves backwards: which spots lead to each
+  std::vector<Field> fields_;                  // the latest used last
+  std::vector<int> arena_, queue_;
+  std::vector<uint32_t> seen_;  // by stamp: the spots the search from here has come to
+  uint32_t stamp_ = 0;
+  std::vector<int> steps_, parent_, firstStep_;
   struct Step {
     int from;
     uint8_t keys;
   };
-
-  Goal currentGoal() const;
-  bool reached(int spot, const Goal& goal) const;
-  bool holdsItem(int spot, int distance) const;
-  std::pair<int, int> search(int here, const Goal& goal);
-  long playKey() const;
-
-  const LevelMap& map_;
-  Variant variant_;
-  std::vector<int> distance_, parent_;
-  std::vector<uint8_t> keys_;
-  std::vector<Step> way_;
+  std::vector<Step> way_;  // to the book close by
   std::size_t step_ = 0;
   long wayKey_ = -1;
 };
