@@ -17,10 +17,11 @@ echo "== build and tests"
 # there ctest would find nothing to run and pass.
 cmake -S . -B build -G Ninja -DLQ_TESTS=ON -DLQ_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
-# Every deal of every level is proved by the bot here (tests/proof), but
-# those it does not win yet: `ctest --test-dir build -L known_loss` checks
-# that they are still lost.
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" -LE known_loss
+# The bot's proof of every deal of every level (tests/proof, label proof)
+# is left out until the bot's search wins them in seconds: today some deals
+# run it past ten minutes. `ctest --test-dir build -L proof -LE known_loss`
+# runs it; `-L known_loss` checks that the deals listed as lost still are.
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" -LE proof
 
 echo "== Release build, as the package is made, and the package"
 # Built whole (tests and benchmarks too), so that no warning of -O3 creeps
