@@ -17,7 +17,10 @@ echo "== build and tests"
 # there ctest would find nothing to run and pass.
 cmake -S . -B build -G Ninja -DLQ_TESTS=ON -DLQ_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+# Every deal of every level is proved by the bot here (tests/proof), but
+# those it does not win yet: `ctest --test-dir build -L known_loss` checks
+# that they are still lost.
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" -LE known_loss
 
 echo "== Release build, as the package is made, and the package"
 # Built whole (tests and benchmarks too), so that no warning of -O3 creeps

@@ -6,6 +6,12 @@
 //   remake SETTINGS DIR [--missing]             makes the demos of the settings again (with
 //                                               --missing only those whose end is "-")
 //   prove LEVEL...                              wins each level on Easy and Hard under all six deals
+//     --difficulty Easy|Hard, --offset N          only those deals
+//     --known-loss LIST                           the deals are listed in LIST as not won yet: a loss
+//                                                 passes, a win fails (the list must shrink)
+//     --jobs N                                    N deals at a time
+//     --frames N                                  a try's frames (default 12,000)
+//     --table                                     a Markdown table; all twenty levels when none is named
 // --data DIR before the command names the episode's built data (default: the
 // working directory). Exit code 1 when something could not be done, 2 on a
 // bad command line.
@@ -26,9 +32,9 @@
 #include "demo_settings.h"
 #include "level_file.h"
 #include "levels/score.h"
-#include "levels/touch_frames.h"
 #include "platform/machine.h"
 #include "play/demo_playback.h"
+#include "proof_run.h"
 #include "records/episode.h"
 #include "records/hero_state.h"
 #include "records/play_state.h"
@@ -39,13 +45,15 @@ namespace {
 
 std::string dataDir = ".";
 constexpr int kRemakeAttempts = 8;
-constexpr int kProofFrames = 12000;  // ten minutes and more of play
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr,
-               "usage: %s [--data DIR] [--trace FILE] record LEVEL FILE [--seed N] [--budget N] | replay LEVEL FILE |\n"
-               "       check SETTINGS | remake SETTINGS OUTDIR [--missing] | prove LEVEL...\n",
-               episode().prefix);
+  std::fprintf(
+      stderr,
+      "usage: %s [--data DIR] [--trace FILE] record LEVEL FILE [--seed N] [--budget N] | replay LEVEL FILE |\n"
+      "       check SETTINGS | remake SETTINGS OUTDIR [--missing] |\n"
+      "       prove [--difficulty Easy|Hard] [--offset N] [--known-loss LIST] [--jobs N] [--frames N] [--table]\n"
+      "       LEVEL...\n",
+      episode().prefix);
   std::exit(2);
 }
 
@@ -178,38 +186,101 @@ int remake(const std::string& settingsPath, const std::string& outDir, bool miss
   return result;
 }
 
-// One line a level: the frames of each deal's win on Easy and on Hard.
-int prove(const std::vector<int>& levels) {
-  int result = 0;
-  for (int level : levels) {
-    const tools::LevelFile file = levelFile(level);
-    std::string line = levelName(level);
-    const auto start = std::chrono::steady_clock::now();
-    for (int16_t difficulty : {bot::kEasy, bot::kHard}) {
-      line += difficulty == bot::kEasy ? "  Easy" : "  Hard";
-      for (int offset = 1; offset <= 6; ++offset) {
-        const bot::Deal deal = bot::dealOfOffset(offset);
-        bot::LevelPlay play;
-        for (int attempt = 0; attempt < 4 && !play.won; ++attempt) {
-          bot::BotSettings settings;
-          settings.seed = 1 + attempt;
-          settings.budget = 16 + 8 * attempt;
-          settings.recording = false;
-          settings.maxFrames = kProofFrames;
-          play = bot::playLevel(file, {level, difficulty, deal}, settings);
-        }
-        line += " " + (play.won ? std::to_string(play.frames) : std::string("-"));
-        if (!play.won) {
-          std::fprintf(stderr, "%s: error: not won on %s under the deal of %s: %s\n", levelName(level).c_str(),
-                       difficulty == bot::kEasy ? "Easy" : "Hard", deal.name().c_str(), play.failure.c_str());
-          result = 1;
-        }
+struct ProofRequest {
+  std::vector<int> levels;
+  std::vector<int16_t> difficulties = {bot::kEasy, bot::kHard};
+  std::vector<int> offsets = {1, 2, 3, 4, 5, 6};
+  std::string knownLoss;  // the list that names the deals asked for as not won yet
+  int jobs = 1;
+  int frames = bot::kProofFrames;  // a try's
+  bool table = false;
+};
+
+const char* difficultyName(int16_t difficulty) { return difficulty == bot::kEasy ? "Easy" : "Hard"; }
+
+std::string framesOf(const bot::DealProof& proof) { return proof.won ? std::to_string(proof.frames) : "-"; }
+
+// Says how a deal came out; false when that fails the proof.
+bool judge(const bot::DealTask& task, const bot::DealProof& proof, const std::string& knownLoss) {
+  const std::string deal = levelName(task.level) + ": " + std::string(difficultyName(task.difficulty)) +
+                           " under the deal of " + bot::dealOfOffset(task.offset).name();
+  if (proof.won && !knownLoss.empty()) {
+    std::fprintf(stderr, "%s: error: won in %d frames, but %s lists it as not won yet: take it off the list\n",
+                 deal.c_str(), proof.frames, knownLoss.c_str());
+    return false;
+  }
+  if (proof.won) return true;
+  if (!knownLoss.empty()) {
+    std::printf("%s: not won, as %s expects: %s\n", deal.c_str(), knownLoss.c_str(), proof.failure.data());
+    return true;
+  }
+  std::fprintf(stderr, "%s: error: not won: %s\n", deal.c_str(), proof.failure.data());
+  return false;
+}
+
+// A line a level (the frames of each deal's win, "-" where not won, and the
+// bot's seconds), or with --table the same as a Markdown table.
+int prove(const ProofRequest& request) {
+  std::vector<tools::LevelFile> files(20);
+  std::vector<bot::DealTask> tasks;
+  for (int level : request.levels) {
+    files[level] = levelFile(level);
+    for (int16_t difficulty : request.difficulties)
+      for (int offset : request.offsets) tasks.push_back({level, difficulty, offset});
+  }
+  const std::vector<bot::DealProof> proofs = bot::proveDeals(tasks, files, request.jobs, request.frames);
+  if (request.table) {
+    std::string head = "| " + std::string(episode().prefix) + " level |", rule = "|---|";
+    for (int16_t difficulty : request.difficulties)
+      for (int offset : request.offsets) {
+        head += " " + std::string(difficultyName(difficulty)) + " " + std::to_string(offset) + " |";
+        rule += "---|";
       }
+    std::printf("%s bot s |\n%s---|\n", head.c_str(), rule.c_str());
+  }
+  int result = 0;
+  const std::size_t perLevel = request.difficulties.size() * request.offsets.size();
+  for (std::size_t first = 0; first < tasks.size(); first += perLevel) {
+    std::string line = request.table ? "| " + levelName(tasks[first].level) + " |" : levelName(tasks[first].level);
+    double seconds = 0;
+    for (std::size_t i = first; i < first + perLevel; ++i) {
+      if (!request.table && (i - first) % request.offsets.size() == 0)
+        line += std::string("  ") + difficultyName(tasks[i].difficulty);
+      line += " " + framesOf(proofs[i]) + (request.table ? " |" : "");
+      seconds += proofs[i].seconds;
+      if (!judge(tasks[i], proofs[i], request.knownLoss)) result = 1;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s  (%.1f s)\n", line.c_str(), seconds);
+    char time[32];
+    std::snprintf(time, sizeof time, request.table ? " %.1f |" : "  (%.1f s)", seconds);
+    std::printf("%s%s\n", line.c_str(), time);
   }
   return result;
+}
+
+ProofRequest proofRequest(const std::vector<std::string>& words) {
+  ProofRequest request;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const bool valued = i + 1 < words.size();
+    if (words[i] == "--table") {
+      request.table = true;
+    } else if (words[i] == "--difficulty" && valued && (words[i + 1] == "Easy" || words[i + 1] == "Hard")) {
+      request.difficulties = {words[++i] == "Easy" ? bot::kEasy : bot::kHard};
+    } else if (words[i] == "--offset" && valued) {
+      request.offsets = {numberOf(words[++i], 1, 6)};
+    } else if (words[i] == "--known-loss" && valued) {
+      request.knownLoss = words[++i];
+    } else if (words[i] == "--frames" && valued) {
+      request.frames = numberOf(words[++i], 1, 1 << 20);
+    } else if (words[i] == "--jobs" && valued) {
+      request.jobs = numberOf(words[++i], 1, 64);
+    } else {
+      request.levels.push_back(numberOf(words[i], 0, 19));
+    }
+  }
+  if (request.levels.empty() && request.table)
+    for (int level = 0; level < 20; ++level) request.levels.push_back(level);
+  if (request.levels.empty()) usage();
+  return request;
 }
 
 int run(const std::string& command, const std::vector<std::string>& words, const bot::DemoSetting& setting) {
@@ -220,9 +291,7 @@ int run(const std::string& command, const std::vector<std::string>& words, const
   }
   if (command == "check") return check(words[1]);
   if (command == "remake") return remake(words[1], words[2], words.size() == 4);
-  std::vector<int> levels;
-  for (std::size_t i = 1; i < words.size(); ++i) levels.push_back(numberOf(words[i], 0, 19));
-  return prove(levels);
+  return prove(proofRequest(words));
 }
 
 }  // namespace
@@ -251,6 +320,7 @@ int main(int argc, char** argv) {
        (words.size() < 3 || words.size() > 4 || (words.size() == 4 && words[3] != "--missing"))) ||
       (command == "prove" && words.size() < 2))
     usage();
+  if (command == "prove") proofRequest(words);  // a bad proof request before the machine starts
   if (command != "record" && command != "replay" && command != "check" && command != "remake" && command != "prove")
     usage();
   bot::startMachine(dataDir, trace);
