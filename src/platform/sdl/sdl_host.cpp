@@ -15,7 +15,6 @@
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_terminal_keys.h"
-#include "platform/sdl/sdl_terminal_text.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_x11_events.h"
 
@@ -96,13 +95,9 @@ class SdlHost final : public Host {
   bool consumesAudio() const override { return audio_.isOpen(); }
   bool realTime() const override { return true; }
 
-  // A program that ends in text mode leaves its last screen in the terminal,
-  // as it stayed on the monitor at the DOS prompt.
+  // What the program leaves at the prompt it prints itself, as it does
+  // under any host; printing the text screen too gave the notice twice.
   void finish() override {
-    if (video_.isOpen() && shown_ && shown_->videoMode == kTextVideoMode) {
-      std::fputs(textScreenForTerminal(*shown_).c_str(), stdout);
-      std::fflush(stdout);
-    }
     shown_ = nullptr;
     screenshots_.finish();
     if (audioReport_ && audio_.isOpen()) reportAudio();
