@@ -31,14 +31,14 @@ constexpr int kHistory = 2;
 
 int16_t clip(int32_t sample) { return static_cast<int16_t>(std::clamp(sample, -32768, 32767)); }
 
-// One operator's output at `phase` (its low ten bits the step of the wave,
-// bit 9 the lower half) and its attenuation times 8. At full attenuation
-// the amplitude is 0, and the sine's lower half gives the -1 of rounding.
-[[gnu::always_inline]] inline int16_t waveAt(const uint16_t* log, uint32_t sine, uint32_t attenuation, uint32_t phase) {
-  return static_cast<int16_t>(kAmplitude[log[phase & 0x3FF] + attenuation] ^ (0u - ((phase >> 9) & sine)));
+// One operator's output at `phase` (its low ten bits the step of the wave)
+// and its attenuation times 8.
+[[gnu::always_inline]] inline int16_t waveAt(const uint16_t* log, uint32_t attenuation, uint32_t phase) {
+  return kAmplitude[log[phase & 0x3FF] + attenuation];
 }
 
-// All a wave gives at an attenuation from which even its peak is 0.
+// All a wave gives at an attenuation from which even its peak is 0: the
+// -1 of rounding on the sine's lower half.
 [[gnu::always_inline]] inline int16_t residue(uint32_t sine, uint32_t phase) {
   return static_cast<int16_t>(0u - ((phase >> 9) & sine));
 }
@@ -67,8 +67,8 @@ void runFirstLanes(std::array<FirstLane, N> lanes, int length) {
   for (int t = 0; t < length; ++t) {
     for (FirstLane& lane : lanes) {
       lane.phase += lane.increment;
-      const int16_t out = waveAt(lane.log, lane.sine, lane.attenuation[t],
-                                 (lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.scale));
+      const int16_t out =
+          waveAt(lane.log, lane.attenuation[t], (lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.scale));
       lane.out[t] = out;
       lane.older = lane.newer;
       lane.newer = out;
@@ -98,14 +98,16 @@ uint32_t metalBit(uint32_t hiHat, uint32_t cymbal) {
   return ((a & 0x08) | (((a >> 5) ^ a) & 0x04) | (((b >> 2) ^ b) & 0x08)) ? 1 : 0;
 }
 
-// An inaudible first operator: its residue, bent by its own.
+// An inaudible first operator: its residue, bent by its own. Once both
+// samples before are residues the bend is 0 or -1, and -1 moves bit 9 of
+// the phase only where its lower nine bits are 0: only there, and on the
+// span's first two samples, does the bend need working out.
 void runResidueLane(FirstLane lane, int length) {
   for (int t = 0; t < length; ++t) {
     lane.phase += lane.increment;
-    const int16_t out = residue(lane.sine, (lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.scale));
-    lane.out[t] = out;
-    lane.older = lane.newer;
-    lane.newer = out;
+    const uint32_t phase = lane.phase >> 9;
+    const bool bent = t < kHistory || (phase & 0x1FF) == 0;
+    lane.out[t] = residue(lane.sine, bent ? phase + feedbackOf(lane.out[t - 2], lane.out[t - 1], lane.scale) : phase);
   }
 }
 
@@ -233,9 +235,9 @@ void Opl2::envelopeSpan(int index, Span& span) {
   int16_t* level = span.attenuation[index].data();
   const int16_t base = op.levelBase;
   const int16_t tremolo = op.tremolo ? 0xFF : 0;
-  const auto attenuate = [](int sum) { return static_cast<int16_t>(std::min(sum, int{kSilent}) << 3); };
+  const auto attenuate = [](int16_t sum) { return static_cast<int16_t>(std::min(sum, kSilent) << 3); };
   if (holds(op) && !op.tremolo) {
-    const int16_t steady = attenuate(op.envelope + base);
+    const int16_t steady = attenuate(static_cast<int16_t>(op.envelope + base));
     std::fill_n(level, span.length, steady);
     span.inaudible[index] = steady >= kInaudible;
     return;
@@ -257,8 +259,9 @@ void Opl2::envelopeSpan(int index, Span& span) {
   }
   int16_t lowest = kInaudible;
   for (t = 0; t < span.length; ++t) {
-    level[t] = attenuate(level[t] + base + (span.tremolo[t] & tremolo));
-    lowest = std::min(lowest, level[t]);
+    const int16_t attenuation = attenuate(static_cast<int16_t>(level[t] + base + (span.tremolo[t] & tremolo)));
+    level[t] = attenuation;
+    lowest = std::min(lowest, attenuation);
   }
   span.inaudible[index] = lowest >= kInaudible;
 }
@@ -357,7 +360,7 @@ void Opl2::secondOperatorSpan(int index, Span& span) {
   const int16_t* attenuation = span.attenuation[index].data();
   for (int t = 0; t < span.length; ++t) {
     phase += increment;
-    out[t] = waveAt(log, sine, attenuation[t], (phase >> 9) + modulation[t]);
+    out[t] = waveAt(log, attenuation[t], (phase >> 9) + modulation[t]);
   }
 }
 
@@ -368,7 +371,7 @@ void Opl2::drumSpan(int index, Span& span) {
   const uint16_t* log = kWaveLog[op.waveform].data();
   const int16_t* attenuation = span.attenuation[index].data();
   int16_t* out = span.out[index].data() + kHistory;
-  const uint32_t sine = op.sine, increment = op.increment;
+  const uint32_t increment = op.increment;
   const uint32_t hiHatStep = ops_[kHiHat].increment, cymbalStep = ops_[kCymbal].increment;
   uint32_t own = op.phase, hiHat = ops_[kHiHat].phase, cymbal = ops_[kCymbal].phase;
   for (int t = 0; t < span.length; ++t) {
@@ -387,7 +390,7 @@ void Opl2::drumSpan(int index, Span& span) {
       phase = 0x100 | (metalBit(hiHat, own) << 9);
     }
     cymbal += cymbalStep;
-    out[t] = waveAt(log, sine, attenuation[t], phase);
+    out[t] = waveAt(log, attenuation[t], phase);
   }
 }
 

@@ -98,12 +98,13 @@ inline constexpr std::array<int, 16> kEnvelopeShift = {0, 11, 10, 9, 8, 7, 6, 5,
 // Each of the four waves over its whole turn of 1,024 steps, as attenuation
 // like kLogSine: the sine, its upper half, both halves upward, and the
 // rising quarters. Where a wave is silent, 0x1000: at any level the
-// exponent then gives 0.
+// exponent then gives 0. The sine's lower half carries kNegative.
+inline constexpr uint16_t kNegative = 0x2000;
 inline constexpr auto kWaveLog = [] {
   std::array<std::array<uint16_t, 1024>, 4> waves{};
   for (int phase = 0; phase < 1024; ++phase) {
     const uint16_t log = kLogSine[phase & 0x1FF];
-    waves[0][phase] = log;
+    waves[0][phase] = (phase & 0x200) ? log | kNegative : log;
     waves[1][phase] = (phase & 0x200) ? 0x1000 : log;
     waves[2][phase] = log;
     waves[3][phase] = (phase & 0x100) ? 0x1000 : log;
@@ -111,11 +112,16 @@ inline constexpr auto kWaveLog = [] {
   return waves;
 }();
 
-// The exponent ROM over every level a wave and its attenuation reach:
-// kExponent[level & 0xFF] >> (level >> 8).
+// A wave's sample at every level it and its attenuation (times 8) reach:
+// the exponent ROM, kExponent[level & 0xFF] >> (level >> 8), and below
+// kNegative its ones' complement.
 inline constexpr auto kAmplitude = [] {
-  std::array<uint16_t, 0x2000> amplitude{};
-  for (int level = 0; level < 0x2000; ++level) amplitude[level] = kExponent[level & 0xFF] >> (level >> 8);
+  std::array<int16_t, 2 * kNegative> amplitude{};
+  for (int level = 0; level < kNegative; ++level) {
+    const int positive = kExponent[level & 0xFF] >> (level >> 8);
+    amplitude[level] = static_cast<int16_t>(positive);
+    amplitude[kNegative + level] = static_cast<int16_t>(~positive);
+  }
   return amplitude;
 }();
 
