@@ -134,7 +134,7 @@ TEST_P(BackdropSquares, NoSheetGroundShowsOverTheBackdrop) {
   for (int row = 0; row < level.height; ++row)
     for (int column = 0; column < level.width; ++column) {
       const int square = squares.at(column, row);
-      if (square == tools::kNoTile || !squares.pickup(column, row)) continue;
+      if (square == tools::kNoTile) continue;
       const int hole = square == kLetterValue ? blank : sheetGround;
       // The edges that meet the open backdrop: left, right, top, bottom.
       const bool facing[4] = {squares.open(column - 1, row), squares.open(column + 1, row),
