@@ -49,6 +49,8 @@ class SdlAudio {
   bool open(std::string& error);
   // Whether there is a device to play on (open, or let go while quiet).
   bool isOpen() const { return present_; }
+  // Let go for a quiet spell: what is played waits for no device.
+  bool isLetGo() const { return letGo_; }
   void play(const int16_t* samples, std::size_t count);
   // On: the device stops pulling and plays silence, the queue kept as it
   // is for when it goes on (the game is paused, no sound is made).
