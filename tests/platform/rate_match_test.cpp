@@ -31,7 +31,8 @@ Outcome play(double speed, int stall) {
   const Clock::time_point start{};
   const std::vector<int16_t> feed(576, 1000);
   std::vector<int16_t> made(2 * feed.size()), pulled(kPeriod);
-  ring.push(feed.data(), kLead);
+  const std::vector<int16_t> lead(kLead, 1000);
+  ring.push(lead.data(), lead.size());
   uint64_t taken = 0;
   auto nextPull = microseconds(0);
   bool stalled = false;
