@@ -113,7 +113,8 @@ class Opl2 {
 
   void updateIncrement(int index);
   void updateVibrato();
-  bool advanceClocks();
+  bool advanceClocks(int length, int16_t* tremolo, uint32_t* noise);
+  int64_t dueResample(std::size_t outputs) const;
   void applyDueWrites();
 
   // Making samples a span at a time (opl2_span.cpp).

@@ -128,30 +128,52 @@ struct Opl2::Span {
   std::array<std::array<int16_t, kHistory + kSpan>, kOperators> out;
 };
 
-// The clocks one internal sample on; true when the vibrato has moved, which
-// the increments must then follow before the next sample.
-inline bool Opl2::advanceClocks() {
-  clocks_.noise = (clocks_.noise >> 1) ^ ((0u - (clocks_.noise & 1)) & (0x800302 >> 1));
-  if ((clocks_.timer & 0x3F) == 0x3F)
-    clocks_.tremoloPosition = static_cast<uint8_t>((clocks_.tremoloPosition + 1) % 210);
-  const int position = clocks_.tremoloPosition;
-  clocks_.tremolo = static_cast<uint8_t>((position < 105 ? position : 210 - position) >> clocks_.tremoloShift);
-  const bool vibratoMoves = (clocks_.timer & 0x3FF) == 0x3FF;
+// The chip's clocks `length` samples on, no further than the vibrato's
+// next move; true when it moves after the last, and the increments must
+// then follow. The tremolo's depth and the noise of each sample go to
+// `tremolo` and `noise` if given. The depth moves with its position, every
+// 64 samples, and with a write of its range, from the sample after.
+bool Opl2::advanceClocks(int length, int16_t* tremolo, uint32_t* noise) {
+  const auto depth = [this] {
+    const int position = clocks_.tremoloPosition;
+    return static_cast<uint8_t>((position < 105 ? position : 210 - position) >> clocks_.tremoloShift);
+  };
+  for (int t = 0; t < length;) {
+    const int run = std::min(length - t, 0x40 - ((clocks_.timer + t) & 0x3F));
+    if (tremolo) {
+      tremolo[t] = clocks_.tremolo;
+      std::fill_n(tremolo + t + 1, run - 1, static_cast<int16_t>(depth()));
+    }
+    t += run;
+    if (((clocks_.timer + t - 1) & 0x3F) == 0x3F)
+      clocks_.tremoloPosition = static_cast<uint8_t>((clocks_.tremoloPosition + 1) % 210);
+    clocks_.tremolo = depth();
+  }
+  uint32_t bits = clocks_.noise;
+  for (int t = 0; t < length; ++t) {
+    if (noise) noise[t] = bits;
+    bits = (bits >> 1) ^ ((0u - (bits & 1)) & (0x800302 >> 1));
+  }
+  clocks_.noise = bits;
+  const bool vibratoMoves = ((clocks_.timer + length - 1) & 0x3FF) == 0x3FF;
   if (vibratoMoves) clocks_.vibratoPosition = (clocks_.vibratoPosition + 1) & 7;
-  ++clocks_.timer;
+  clocks_.timer = static_cast<uint16_t>(clocks_.timer + length);
   return vibratoMoves;
+}
+
+// The resample count before the last of the next `outputs` (at least one)
+// output samples: kRateRatio for each internal sample they take.
+int64_t Opl2::dueResample(std::size_t outputs) const {
+  return clocks_.resample + static_cast<int64_t>(outputs - 1) * (1 << kResampleBits);
 }
 
 void Opl2::generate(int16_t* samples, std::size_t count) {
   std::array<int16_t, kSpan> made;
   while (count > 0) {
-    // As many output samples as a span of internal ones covers: the n-th
-    // from here needs (resample + n * 1024) / kRateRatio internal ones.
-    const int32_t resample = clocks_.resample;
-    const auto most = static_cast<std::size_t>(((kSpan + 1) * kRateRatio - 1 - resample) >> kResampleBits);
+    // As many output samples as a span of internal ones covers.
+    const auto most = static_cast<std::size_t>(((kSpan + 1) * kRateRatio - 1 - clocks_.resample) >> kResampleBits);
     const std::size_t outputs = std::min(count, most + 1);
-    const auto internal =
-        static_cast<int>((resample + static_cast<int32_t>(outputs - 1) * (1 << kResampleBits)) / kRateRatio);
+    const auto internal = static_cast<int>(dueResample(outputs) / kRateRatio);
     makeInternal(made.data(), internal);
     const int16_t* next = made.data();
     for (std::size_t i = 0; i < outputs; ++i) {
@@ -194,19 +216,14 @@ void Opl2::makeSpan(int16_t* made, int length) {
   Span span;
   span.length = length;
   span.timer = clocks_.timer;
-  bool vibratoMoves = false;
-  for (int t = 0; t < length; ++t) {
-    span.tremolo[t] = clocks_.tremolo;
-    span.noise[t] = clocks_.noise;
-    vibratoMoves = advanceClocks();  // only ever on the span's last sample
-  }
+  const bool rhythm = rhythm_ & kRhythmOn;
+  const bool vibratoMoves = advanceClocks(length, span.tremolo.data(), rhythm ? span.noise.data() : nullptr);
   for (int index = 0; index < kOperators; ++index) {
     envelopeSpan(index, span);
     span.out[index][0] = ops_[index].previous;
     span.out[index][1] = ops_[index].out;
   }
   firstOperatorsSpan(span);
-  const bool rhythm = rhythm_ & kRhythmOn;
   for (int v = 0; v < kVoices; ++v) {
     const int index = firstOf(v) + 3;
     if (!rhythm || (index != kSnare && index != kCymbal)) secondOperatorSpan(index, span);
@@ -334,10 +351,30 @@ void Opl2::firstOperatorsSpan(Span& span) {
       lanes[audible++] = lane;
     }
   }
-  std::size_t k = 0;
-  for (; k + 3 <= audible; k += 3) runFirstLanes<3>({lanes[k], lanes[k + 1], lanes[k + 2]}, span.length);
-  if (audible - k == 2) runFirstLanes<2>({lanes[k], lanes[k + 1]}, span.length);
-  if (audible - k == 1) runFirstLanes<1>({lanes[k]}, span.length);
+  // In groups of three to five: fewer leave each lane waiting on itself.
+  const FirstLane* lane = lanes.data();
+  for (std::size_t left = audible; left > 0;) {
+    const std::size_t group = left <= 5 ? left : (left == 6 ? 3 : 4);
+    switch (group) {
+      case 1:
+        runFirstLanes<1>({lane[0]}, span.length);
+        break;
+      case 2:
+        runFirstLanes<2>({lane[0], lane[1]}, span.length);
+        break;
+      case 3:
+        runFirstLanes<3>({lane[0], lane[1], lane[2]}, span.length);
+        break;
+      case 4:
+        runFirstLanes<4>({lane[0], lane[1], lane[2], lane[3]}, span.length);
+        break;
+      default:
+        runFirstLanes<5>({lane[0], lane[1], lane[2], lane[3], lane[4]}, span.length);
+        break;
+    }
+    lane += group;
+    left -= group;
+  }
 }
 
 // A second operator, bent by its first operator's sample of the same
@@ -397,16 +434,17 @@ void Opl2::drumSpan(int index, Span& span) {
 // --- Silence ---------------------------------------------------------------
 
 void Opl2::passSilent(std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    while (clocks_.resample >= kRateRatio) {
-      for (Operator& op : ops_) op.phase += op.increment;
-      if (advanceClocks()) updateVibrato();
-      ++clocks_.writeTime;
-      clocks_.resample -= kRateRatio;
-    }
-    clocks_.resample += 1 << kResampleBits;
-  }
   older_ = newer_ = 0;
+  if (count == 0) return;
+  const int64_t due = dueResample(count);
+  for (auto internal = static_cast<int>(due / kRateRatio); internal > 0;) {
+    const int length = std::min(internal, 0x400 - (clocks_.timer & 0x3FF));
+    for (Operator& op : ops_) op.phase += static_cast<uint32_t>(length) * op.increment;
+    if (advanceClocks(length, nullptr, nullptr)) updateVibrato();
+    clocks_.writeTime += static_cast<uint64_t>(length);
+    internal -= length;
+  }
+  clocks_.resample = static_cast<int32_t>(due % kRateRatio) + (1 << kResampleBits);
 }
 
 // --- The mix ---------------------------------------------------------------
