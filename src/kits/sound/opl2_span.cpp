@@ -250,35 +250,37 @@ void Opl2::makeSpan(int16_t* made, int length) {
 void Opl2::envelopeSpan(int index, Span& span) {
   Operator& op = ops_[index];
   int16_t* level = span.attenuation[index].data();
-  const int16_t base = op.levelBase;
-  const int16_t tremolo = op.tremolo ? 0xFF : 0;
-  const auto attenuate = [](int16_t sum) { return static_cast<int16_t>(std::min(sum, kSilent) << 3); };
-  if (holds(op) && !op.tremolo) {
-    const int16_t steady = attenuate(static_cast<int16_t>(op.envelope + base));
-    std::fill_n(level, span.length, steady);
-    span.inaudible[index] = steady >= kInaudible;
-    return;
-  }
-  int t = 0;  // the envelope first, then the attenuation over it
+  int16_t lowest = kInaudible;
+  // The envelope as it is now, over samples [from, to).
+  const auto attenuate = [&](int from, int to) {
+    const auto sum = static_cast<int16_t>(op.envelope + op.levelBase);
+    if (!op.tremolo) {
+      const auto steady = static_cast<int16_t>(std::min(sum, kSilent) << 3);
+      std::fill(level + from, level + to, steady);
+      lowest = std::min(lowest, steady);
+      return;
+    }
+    for (int t = from; t < to; ++t) {
+      const auto attenuation =
+          static_cast<int16_t>(std::min(static_cast<int16_t>(sum + span.tremolo[t]), kSilent) << 3);
+      level[t] = attenuation;
+      lowest = std::min(lowest, attenuation);
+    }
+  };
+  int t = 0;
   while (t < span.length) {
     if (holds(op)) {
-      std::fill(level + t, level + span.length, op.envelope);
+      attenuate(t, span.length);
       break;
     }
-    level[t] = op.envelope;
+    attenuate(t, t + 1);
     stepEnvelope(op, index, static_cast<uint16_t>(span.timer + t));
     ++t;
     const auto timer = static_cast<uint16_t>(span.timer + t);
     if (op.stepMask == 0 || (timer & op.stepMask) == 0 || stageEnds(op)) continue;
     const int hold = std::min(span.length - t, op.stepMask + 1 - (timer & op.stepMask));
-    std::fill_n(level + t, hold, op.envelope);
+    attenuate(t, t + hold);
     t += hold;
-  }
-  int16_t lowest = kInaudible;
-  for (t = 0; t < span.length; ++t) {
-    const int16_t attenuation = attenuate(static_cast<int16_t>(level[t] + base + (span.tremolo[t] & tremolo)));
-    level[t] = attenuation;
-    lowest = std::min(lowest, attenuation);
   }
   span.inaudible[index] = lowest >= kInaudible;
 }
