@@ -117,7 +117,7 @@ class Opl2 {
   int64_t dueResample(std::size_t outputs) const;
   void applyDueWrites();
 
-  // Making samples a span at a time (opl2_span.cpp).
+  // Making samples a span at a time (opl2_span.h).
   struct Span;
   void makeInternal(int16_t* made, int count);
   int spanLength(int most) const;

@@ -1,10 +1,9 @@
 // The OPL2's samples, a span of internal samples at a time (opl2.h). A span
 // ends where a write or the vibrato changes what its operators do, so
 // within it each operator's settings hold still: every envelope is worked
-// out over the span first, then the first operators (whose feedback ties
-// each sample to the one before), each second operator over the whole span,
-// and the mix. Every rounding and every one-sample lag of the reference
-// emulator's output comes out the same.
+// out over the span first (opl2_envelope.cpp), then the waves
+// (opl2_waves.cpp), and the mix. Every rounding and every one-sample lag of
+// the reference emulator's output comes out the same.
 //
 // Derived from the Nuked OPL3 emulator, version 1.7.4, as the sound library
 // ships it: Copyright (C) 2013-2016 Alexey Khokholov (Nuke.YKT).
@@ -14,6 +13,8 @@
 // any later version. It is distributed WITHOUT ANY WARRANTY; without even the
 // implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.
 // See /usr/share/common-licenses/LGPL-2.1.
+#include "kits/sound/opl2_span.h"
+
 #include <algorithm>
 
 #include "kits/sound/opl2.h"
@@ -24,109 +25,9 @@ namespace {
 
 using namespace opl2;
 
-// Internal samples made at a time, at most.
-constexpr int kSpan = 128;
-// Each operator's row of samples starts with the two before the span.
-constexpr int kHistory = 2;
-
 int16_t clip(int32_t sample) { return static_cast<int16_t>(std::clamp(sample, -32768, 32767)); }
 
-// One operator's output at `phase` (its low ten bits the step of the wave)
-// and its attenuation times 8.
-[[gnu::always_inline]] inline int16_t waveAt(const uint16_t* log, uint32_t attenuation, uint32_t phase) {
-  return kAmplitude[log[phase & 0x3FF] + attenuation];
-}
-
-// All a wave gives at an attenuation from which even its peak is 0: the
-// -1 of rounding on the sine's lower half.
-[[gnu::always_inline]] inline int16_t residue(uint32_t sine, uint32_t phase) {
-  return static_cast<int16_t>(0u - ((phase >> 9) & sine));
-}
-
-// Attenuation (times 8) from which a wave is its residue.
-constexpr int16_t kInaudible = 0xC00;
-
-// A first operator's bend from its own last two samples.
-[[gnu::always_inline]] inline int feedbackOf(int older, int newer, int scale) { return ((older + newer) * scale) >> 9; }
-
-// A first operator working through the span: its phase and last two samples.
-struct FirstLane {
-  uint32_t phase, increment;
-  const uint16_t* log;
-  uint32_t sine;
-  int scale;
-  const int16_t* attenuation;
-  int16_t* out;  // after the two samples before the span
-  int older, newer;
-};
-
-// N first operators sample by sample, side by side: each waits on its last
-// sample, and the others' work fills the wait.
-template <std::size_t N>
-void runFirstLanes(std::array<FirstLane, N> lanes, int length) {
-  for (int t = 0; t < length; ++t) {
-    for (FirstLane& lane : lanes) {
-      lane.phase += lane.increment;
-      const int16_t out =
-          waveAt(lane.log, lane.attenuation[t], (lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.scale));
-      lane.out[t] = out;
-      lane.older = lane.newer;
-      lane.newer = out;
-    }
-  }
-}
-
-// Whether the envelope holds where it is until a write: finished, or
-// sustained while its key is held.
-bool holds(const Opl2::Operator& op) { return op.stage == Opl2::kOff || (op.stage == Opl2::kSustain && op.sustained); }
-
-// Whether the envelope's stage ends at its next sample, whatever the rate.
-bool stageEnds(const Opl2::Operator& op) {
-  switch (op.stage) {
-    case Opl2::kAttack:
-      return op.envelope == 0;
-    case Opl2::kDecay:
-      return op.envelope >= op.sustainLevel << 4;
-    default:
-      return op.envelope >= kSilent;
-  }
-}
-
-// The hi-hat's and cymbal's shared bit, from the phases of both.
-uint32_t metalBit(uint32_t hiHat, uint32_t cymbal) {
-  const uint32_t a = (hiHat >> 9) & 0x3FF, b = (cymbal >> 9) & 0x3FF;
-  return ((a & 0x08) | (((a >> 5) ^ a) & 0x04) | (((b >> 2) ^ b) & 0x08)) ? 1 : 0;
-}
-
-// An inaudible first operator: its residue, bent by its own. Once both
-// samples before are residues the bend is 0 or -1, and -1 moves bit 9 of
-// the phase only where its lower nine bits are 0: only there, and on the
-// span's first two samples, does the bend need working out.
-void runResidueLane(FirstLane lane, int length) {
-  for (int t = 0; t < length; ++t) {
-    lane.phase += lane.increment;
-    const uint32_t phase = lane.phase >> 9;
-    const bool bent = t < kHistory || (phase & 0x1FF) == 0;
-    lane.out[t] = residue(lane.sine, bent ? phase + feedbackOf(lane.out[t - 2], lane.out[t - 1], lane.scale) : phase);
-  }
-}
-
-// What a second operator of an additive voice is modulated by.
-constexpr std::array<int16_t, kSpan> kUnmodulated{};
-
 }  // namespace
-
-struct Opl2::Span {
-  int length = 0;
-  uint16_t timer = 0;  // the clock at the span's first sample
-  std::array<int16_t, kSpan> tremolo;
-  std::array<uint32_t, kSpan> noise;
-  // Each operator's attenuation times 8, whether it stays inaudible, and
-  // its samples.
-  std::array<std::array<int16_t, kSpan>, kOperators> attenuation;
-  std::array<bool, kOperators> inaudible;
-  std::array<std::array<int16_t, kHistory + kSpan>, kOperators> out;
-};
 
 // The chip's clocks `length` samples on, no further than the vibrato's
 // next move; true when it moves after the last, and the increments must
@@ -241,196 +142,6 @@ void Opl2::makeSpan(int16_t* made, int length) {
   if (vibratoMoves) updateVibrato();
   clocks_.writeTime += static_cast<uint64_t>(length - 1);
   applyDueWrites();
-}
-
-// --- Envelopes -------------------------------------------------------------
-
-// One operator's attenuation over the span. Between the steps its rate
-// takes the envelope holds, and a held or finished one holds to the end.
-void Opl2::envelopeSpan(int index, Span& span) {
-  Operator& op = ops_[index];
-  int16_t* level = span.attenuation[index].data();
-  int16_t lowest = kInaudible;
-  // The envelope as it is now, over samples [from, to).
-  const auto attenuate = [&](int from, int to) {
-    const auto sum = static_cast<int16_t>(op.envelope + op.levelBase);
-    if (!op.tremolo) {
-      const auto steady = static_cast<int16_t>(std::min(sum, kSilent) << 3);
-      std::fill(level + from, level + to, steady);
-      lowest = std::min(lowest, steady);
-      return;
-    }
-    for (int t = from; t < to; ++t) {
-      const auto attenuation =
-          static_cast<int16_t>(std::min(static_cast<int16_t>(sum + span.tremolo[t]), kSilent) << 3);
-      level[t] = attenuation;
-      lowest = std::min(lowest, attenuation);
-    }
-  };
-  int t = 0;
-  while (t < span.length) {
-    if (holds(op)) {
-      attenuate(t, span.length);
-      break;
-    }
-    attenuate(t, t + 1);
-    stepEnvelope(op, index, static_cast<uint16_t>(span.timer + t));
-    ++t;
-    const auto timer = static_cast<uint16_t>(span.timer + t);
-    if (op.stepMask == 0 || (timer & op.stepMask) == 0 || stageEnds(op)) continue;
-    const int hold = std::min(span.length - t, op.stepMask + 1 - (timer & op.stepMask));
-    attenuate(t, t + hold);
-    t += hold;
-  }
-  span.inaudible[index] = lowest >= kInaudible;
-}
-
-// The envelope one sample on, at `timer`.
-void Opl2::stepEnvelope(Operator& op, int index, uint16_t timer) {
-  const uint8_t step =
-      (timer & op.stepMask)
-          ? 0
-          : static_cast<uint8_t>(kEnvelopeSteps[op.stepPattern][(timer >> op.stepShift) & 7] << op.stepBoost);
-  switch (op.stage) {
-    case kAttack:
-      if (op.envelope == 0) {
-        op.stage = kDecay;
-        updateRate(index);
-        return;
-      }
-      op.envelope = static_cast<int16_t>(op.envelope + (((~op.envelope) * step) >> 3));
-      if (op.envelope < 0) op.envelope = 0;
-      return;
-    case kDecay:
-      if (op.envelope >= op.sustainLevel << 4) {
-        op.stage = kSustain;
-        updateRate(index);
-        return;
-      }
-      op.envelope = static_cast<int16_t>(op.envelope + step);
-      return;
-    case kSustain:
-      if (op.sustained) return;
-      [[fallthrough]];
-    case kRelease:
-      if (op.envelope >= kSilent) {
-        op.stage = kOff;
-        op.envelope = kSilent;
-        updateRate(index);
-        return;
-      }
-      op.envelope = static_cast<int16_t>(op.envelope + step);
-      return;
-    case kOff:
-      return;
-  }
-}
-
-// --- Waves -----------------------------------------------------------------
-
-// The first operators, each bent by its own last two samples: the audible
-// ones three at a time, side by side. In rhythm mode the hi-hat and the
-// tom-tom are drums (rhythmSpan).
-void Opl2::firstOperatorsSpan(Span& span) {
-  std::array<FirstLane, kVoices> lanes;
-  std::size_t audible = 0;
-  for (int v = 0; v < kVoices; ++v) {
-    const int index = firstOf(v);
-    if ((rhythm_ & kRhythmOn) && (index == kHiHat || index == kTomTom)) continue;
-    const Operator& op = ops_[index];
-    const FirstLane lane = {op.phase,
-                            op.increment,
-                            kWaveLog[op.waveform].data(),
-                            op.sine,
-                            voices_[v].feedbackScale,
-                            span.attenuation[index].data(),
-                            span.out[index].data() + kHistory,
-                            op.previous,
-                            op.out};
-    if (span.inaudible[index]) {
-      runResidueLane(lane, span.length);
-    } else {
-      lanes[audible++] = lane;
-    }
-  }
-  // In groups of three to five: fewer leave each lane waiting on itself.
-  const FirstLane* lane = lanes.data();
-  for (std::size_t left = audible; left > 0;) {
-    const std::size_t group = left <= 5 ? left : (left == 6 ? 3 : 4);
-    switch (group) {
-      case 1:
-        runFirstLanes<1>({lane[0]}, span.length);
-        break;
-      case 2:
-        runFirstLanes<2>({lane[0], lane[1]}, span.length);
-        break;
-      case 3:
-        runFirstLanes<3>({lane[0], lane[1], lane[2]}, span.length);
-        break;
-      case 4:
-        runFirstLanes<4>({lane[0], lane[1], lane[2], lane[3]}, span.length);
-        break;
-      default:
-        runFirstLanes<5>({lane[0], lane[1], lane[2], lane[3], lane[4]}, span.length);
-        break;
-    }
-    lane += group;
-    left -= group;
-  }
-}
-
-// A second operator, bent by its first operator's sample of the same
-// moment unless the voice is additive.
-void Opl2::secondOperatorSpan(int index, Span& span) {
-  const Operator& op = ops_[index];
-  const int16_t* modulation =
-      voices_[voiceOf(index)].additive ? kUnmodulated.data() : span.out[index - 3].data() + kHistory;
-  const uint32_t sine = op.sine, increment = op.increment;
-  int16_t* out = span.out[index].data() + kHistory;
-  uint32_t phase = op.phase;
-  if (span.inaudible[index]) {
-    for (int t = 0; t < span.length; ++t) {
-      phase += increment;
-      out[t] = residue(sine, (phase >> 9) + modulation[t]);
-    }
-    return;
-  }
-  const uint16_t* log = kWaveLog[op.waveform].data();
-  const int16_t* attenuation = span.attenuation[index].data();
-  for (int t = 0; t < span.length; ++t) {
-    phase += increment;
-    out[t] = waveAt(log, attenuation[t], (phase >> 9) + modulation[t]);
-  }
-}
-
-// A drum of rhythm mode, from its phases and the noise: the hi-hat sees
-// the cymbal's phase before it has moved on this sample.
-void Opl2::drumSpan(int index, Span& span) {
-  const Operator& op = ops_[index];
-  const uint16_t* log = kWaveLog[op.waveform].data();
-  const int16_t* attenuation = span.attenuation[index].data();
-  int16_t* out = span.out[index].data() + kHistory;
-  const uint32_t increment = op.increment;
-  const uint32_t hiHatStep = ops_[kHiHat].increment, cymbalStep = ops_[kCymbal].increment;
-  uint32_t own = op.phase, hiHat = ops_[kHiHat].phase, cymbal = ops_[kCymbal].phase;
-  for (int t = 0; t < span.length; ++t) {
-    own += increment;
-    hiHat += hiHatStep;
-    const uint32_t noise = span.noise[t] & 1;
-    uint32_t phase = 0;
-    if (index == kHiHat) {
-      const uint32_t bit = metalBit(hiHat, cymbal);
-      phase = (bit << 9) | (0x34u << ((bit ^ noise) << 1));
-    } else if (index == kTomTom) {
-      phase = own >> 9;
-    } else if (index == kSnare) {
-      phase = (0x100u << ((hiHat >> 17) & 1)) ^ (noise << 8);
-    } else {
-      phase = 0x100 | (metalBit(hiHat, own) << 9);
-    }
-    cymbal += cymbalStep;
-    out[t] = waveAt(log, attenuation[t], phase);
-  }
 }
 
 // --- Silence ---------------------------------------------------------------
