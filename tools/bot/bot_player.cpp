@@ -238,6 +238,14 @@ class Search {
   bool playOn(Run& run, const Variant& variant, int depth, const std::vector<uint64_t>& reached) {
     std::string failure;
     const SegmentEnd end = playSegment(run, variant, failure);
+    if (settings_.showWays)
+      std::fprintf(stderr,
+                   "way at depth %d, %s: %s at frame %d, column %d row %d, %d matched, slime %d used, %d probes\n",
+                   depth, variant.name().c_str(),
+                   end == SegmentEnd::won          ? "won"
+                   : end == SegmentEnd::checkpoint ? "checkpoint"
+                                                   : failure.c_str(),
+                   run.frames, heroCol, heroRow, matchCount, slimeUsed, ledger_.probes);
     if (end == SegmentEnd::won) return true;
     if (end == SegmentEnd::lost) {
       noteFailure(ledger_, failure + " with " + std::to_string(matchCount) + " of 7 words matched");
@@ -298,6 +306,7 @@ class Search {
     run.policy.follow(variant);
     run.pending.assign(static_cast<std::size_t>(variant.wait), 0);
     const long progress = progressOf(map_) + run.pours;
+    const int16_t wrongBefore = wrongCount;
     const int begun = run.frames;
     for (;;) {
       if (run.frames - begun > kLongestWay) {
@@ -351,6 +360,13 @@ class Search {
       if (end != FrameEnd::goesOn) {
         failure = (end == FrameEnd::caught ? caughtBy() : std::string("the demo ended")) + " at frame " +
                   std::to_string(run.frames);
+        return SegmentEnd::lost;
+      }
+      // A wrong picture hides the word again and lets a Murkle out: no way
+      // forward, however it came about (a jump away from a Murkle or faller).
+      if (wrongCount != wrongBefore) {
+        failure = "bumped a wrong picture at frame " + std::to_string(run.frames) + " in column " +
+                  std::to_string(heroCol) + " row " + std::to_string(heroRow);
         return SegmentEnd::lost;
       }
       if (progressOf(map_) + run.pours != progress) return SegmentEnd::checkpoint;

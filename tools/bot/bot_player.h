@@ -26,6 +26,7 @@ struct BotSettings {
   bool recording = true;          // false: a proof, which may play past the recording's room and may stand and wait
   int maxProbes = 40000;          // looks ahead in all the ways tried, before the bot gives up
   long maxSearchFrames = 600000;  // frames played in all the ways tried
+  bool showWays = false;          // each way's end on stderr, to see where a search goes
 };
 
 struct LevelPlay {
