@@ -163,7 +163,7 @@ int remake(const std::string& settingsPath, const std::string& outDir, bool miss
     bool won = false;
     for (int attempt = 0; attempt < kRemakeAttempts && !won; ++attempt) {
       std::fflush(stdout);
-      const pid_t child = fork();
+      const pid_t child = bot::forkCopy();
       if (child == 0) {
         bot::DemoEnd end;
         const bot::LevelPlay play = recordDemo(setting, end);

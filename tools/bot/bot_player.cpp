@@ -52,15 +52,6 @@ bool dangerNear(int16_t difficulty) {
   return false;
 }
 
-// A copy of the process that ends with the one that made it, so that a
-// search stopped from outside leaves nothing running.
-pid_t forkCopy() {
-  const pid_t parent = getpid();
-  const pid_t child = fork();
-  if (child == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
-  return child;
-}
-
 struct Ahead {
   int frames = 0;  // played before the hero was caught, or all of them
   bool caught = false;
@@ -406,6 +397,13 @@ class Search {
 };
 
 }  // namespace
+
+pid_t forkCopy() {
+  const pid_t parent = getpid();
+  const pid_t child = fork();
+  if (child == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
+  return child;
+}
 
 LevelPlay playLevel(const tools::LevelFile& file, const LevelStart& start, const BotSettings& settings) {
   LevelMap map = pathsOf(file);

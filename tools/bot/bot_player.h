@@ -10,6 +10,8 @@
 // and plays on from it another way (another question mark first, a bucket
 // first, another of the equally short ways, a longer look ahead, a wait),
 // and from an earlier one when none of those wins.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,5 +43,9 @@ struct LevelPlay {
 };
 
 LevelPlay playLevel(const tools::LevelFile& file, const LevelStart& start, const BotSettings& settings);
+
+// A copy of the process that ends with the one that made it, so that a
+// search or proof stopped from outside leaves nothing running.
+pid_t forkCopy();
 
 }  // namespace bot

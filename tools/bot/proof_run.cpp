@@ -52,7 +52,7 @@ Copy startCopy(const std::function<DealProof()>& work) {
   std::fflush(stderr);
   int ends[2];
   if (pipe(ends) != 0) return {};
-  const pid_t pid = fork();
+  const pid_t pid = forkCopy();
   if (pid == 0) {
     close(ends[0]);
     const DealProof proof = work();
