@@ -3,7 +3,7 @@
 // library's Nuked OPL3 makes when kept in its OPL2 mode, its writes taking
 // effect on the same samples, at a fraction of the cost: it works only the
 // nine voices and the one output an OPL2 has, and it makes its samples a
-// span at a time (opl2_span.cpp): between two writes every operator's
+// span at a time (opl2_span.h): between two writes every operator's
 // settings hold still, so each envelope is worked out for the whole span
 // first, and then each wave over the span, sample after sample.
 //

@@ -89,8 +89,8 @@ constexpr std::array<int16_t, kSpan> kUnmodulated{};
 }  // namespace
 
 // The first operators, each bent by its own last two samples: the audible
-// ones three at a time, side by side. In rhythm mode the hi-hat and the
-// tom-tom are drums (rhythmSpan).
+// ones in groups, side by side. In rhythm mode the hi-hat and the tom-tom
+// are drums (drumSpan).
 void Opl2::firstOperatorsSpan(Span& span) {
   std::array<FirstLane, kVoices> lanes;
   std::size_t audible = 0;
