@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kFrameCodes = 7;
 constexpr std::size_t kFieldsKept = 16;
-constexpr int kLowSlime = 3;  // portions used from which the bot goes for a bucket anywhere
+constexpr int kLowSlime = 3;        // portions used from which the bot goes for a bucket anywhere
+constexpr int kBucketPortions = 2;  // what a bucket gives back on Hard
 
 uint8_t demoBits(uint8_t keys) {
   return static_cast<uint8_t>(
@@ -152,9 +153,11 @@ const int* Policy::goalField(const Goal& goal) {
       key, goal.forbidden, [&](int spot) { return reached(spot, goal); }, INT32_MAX);
 }
 
+// A book is always worth a detour; a bucket only when the slime it gives
+// back would not spill over a full supply.
 bool Policy::holdsItem(int spot, bool buckets) const {
   for (uint16_t n : map_.itemsTouched[static_cast<std::size_t>(spot)])
-    if ((!buckets || map_.bucket[n]) && itemThere(map_, n)) return true;
+    if (itemThere(map_, n) && (map_.bucket[n] ? buckets || slimeUsed >= kBucketPortions : !buckets)) return true;
   return false;
 }
 

@@ -1,10 +1,11 @@
-// Over a backdrop the game copies every tile, item and letter whole, as a
-// square: where one of them meets the open sky, the ground its sprite was
-// drawn on shows as a square of that colour over the picture behind (a black
-// square around a book over the mountains). The sheet's ground may show
-// only where the backdrop behind it is that colour wherever the view
-// scrolls; the letters' blank square (the level's background colour) the
-// same.
+// The game copies every tile, item and letter whole, as a square, over what
+// is behind it: the backdrop, or in a level without one the background
+// colour. Where one of them meets the open air, the ground its sprite was
+// drawn on shows as a square of that colour over what is behind (a black
+// square around a book over the mountains, or on dark blue battlements).
+// The sheet's ground may show only where what is behind it is that colour
+// wherever the view scrolls; the letters' blank square (the level's
+// background colour) the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,28 +33,27 @@ constexpr int kViewColumns = 36, kViewRows = 19;  // cells
 constexpr int kBookValue = 239, kBucketValue = 238;
 constexpr int kLetterValue = 1000;  // a letter spot's blank square, in the background colour
 
-// The colour each sheet of a backdrop level draws its sprites on: black,
-// but the sky's own blue and cyan for lq2's forest and desert.
+// The colour each sheet draws its sprites on: black, but the dark blue paper
+// of the haunted house and the sky's own blue and cyan of lq2's forest and
+// desert.
 const std::map<std::string, int> kSheetGround = {
-    {"lq3/back4", 0}, {"lq3/back6", 0}, {"lq3/back7", 0},  {"lq3/back8", 0},
-    {"lq3/back9", 0}, {"lq2/back7", 9}, {"lq2/back9", 11},
+    {"lq3/back1", 1}, {"lq3/back2", 0}, {"lq3/back3", 0}, {"lq3/back4", 0}, {"lq3/back5", 0},  {"lq3/back6", 0},
+    {"lq3/back7", 0}, {"lq3/back8", 0}, {"lq3/back9", 0}, {"lq2/back2", 0}, {"lq2/back3", 0},  {"lq2/back4", 0},
+    {"lq2/back5", 0}, {"lq2/back6", 0}, {"lq2/back7", 9}, {"lq2/back8", 0}, {"lq2/back9", 11},
 };
 
-struct BackdropLevel {
+struct ContentLevel {
   std::string episode, path, name;
 };
-void PrintTo(const BackdropLevel& level, std::ostream* out) { *out << level.name; }
+void PrintTo(const ContentLevel& level, std::ostream* out) { *out << level.name; }
 
-std::vector<BackdropLevel> backdropLevels() {
-  std::vector<BackdropLevel> levels;
+std::vector<ContentLevel> everyLevel() {
+  std::vector<ContentLevel> levels;
   for (const auto& episode : fs::directory_iterator(LQ_CONTENT_DIR)) {
     const fs::path folder = episode.path() / "levels";
     if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() != ".level") continue;
-      const tools::LevelFile level =
-          tools::parseLevelSource(entry.path().string(), tools::readWholeFile(entry.path().string()));
-      if (level.dropPicture != 0)
+      if (entry.path().extension() == ".level")
         levels.push_back({episode.path().filename().string(), entry.path().string(), entry.path().stem().string()});
     }
   }
@@ -69,7 +69,7 @@ tools::IndexedPicture mainPicture(const std::string& episode, const std::string&
   return tools::IndexedPicture(320, 200);
 }
 
-// Every square the level copies over its backdrop, and what is copied.
+// Every square the level copies over what is behind it, and what is copied.
 class DrawnSquares {
  public:
   explicit DrawnSquares(const tools::LevelFile& level)
@@ -85,7 +85,7 @@ class DrawnSquares {
   int at(int column, int row) const { return values_[row * level_.width + column]; }
   // A book, a bucket or a letter spot.
   bool pickup(int column, int row) const { return pickups_.count({column, row}) != 0; }
-  // Where the backdrop itself shows: no square is drawn there.
+  // The open air: no square is drawn there.
   bool open(int column, int row) const {
     return column >= 0 && row >= 0 && column < level_.width && row < level_.height && at(column, row) == tools::kNoTile;
   }
@@ -97,17 +97,18 @@ class DrawnSquares {
   std::set<std::pair<int, int>> pickups_;
 };
 
-class BackdropSquares : public testing::TestWithParam<BackdropLevel> {};
+class OpenAirSquares : public testing::TestWithParam<ContentLevel> {};
 
-TEST_P(BackdropSquares, NoSheetGroundShowsOverTheBackdrop) {
-  const BackdropLevel& source = GetParam();
+TEST_P(OpenAirSquares, NoSheetGroundShowsOverWhatIsBehind) {
+  const ContentLevel& source = GetParam();
   const tools::LevelFile level = tools::parseLevelSource(source.path, tools::readWholeFile(source.path));
   const std::string sheetName = source.episode + "/back" + std::to_string(level.backPicture);
   ASSERT_TRUE(kSheetGround.count(sheetName)) << sheetName << ": the colour its sprites are drawn on";
   const int sheetGround = kSheetGround.at(sheetName), blank = level.backgroundColour & 15;
   const tools::IndexedPicture sheet = mainPicture(source.episode, "back" + std::to_string(level.backPicture) + ".lq");
   const tools::IndexedPicture backdrop =
-      mainPicture(source.episode, "drop" + std::to_string(level.dropPicture) + ".lq");
+      level.dropPicture ? mainPicture(source.episode, "drop" + std::to_string(level.dropPicture) + ".lq")
+                        : tools::IndexedPicture(320, 200, static_cast<std::uint8_t>(blank));
   const DrawnSquares squares(level);
   const int lastScrollX = std::max(0, level.cellColumns() - kViewColumns);
   const int lastScrollY = std::max(0, level.cellRows() - kViewRows);
@@ -116,7 +117,7 @@ TEST_P(BackdropSquares, NoSheetGroundShowsOverTheBackdrop) {
     if (square == kLetterValue) return blank;
     return static_cast<int>(sheet.at(kTile * (square % 20) + x, kTile * (square / 20) + y));
   };
-  // True when the backdrop is `colour` behind level pixel (x, y) at every
+  // True when what is behind level pixel (x, y) is `colour` at every
   // scroll that shows it.
   auto alwaysBehind = [&](int x, int y, int colour) {
     for (int scrollY = 0; scrollY <= lastScrollY; ++scrollY) {
@@ -134,9 +135,9 @@ TEST_P(BackdropSquares, NoSheetGroundShowsOverTheBackdrop) {
   for (int row = 0; row < level.height; ++row)
     for (int column = 0; column < level.width; ++column) {
       const int square = squares.at(column, row);
-      if (square == tools::kNoTile || !squares.pickup(column, row)) continue;
+      if (square == tools::kNoTile) continue;
       const int hole = square == kLetterValue ? blank : sheetGround;
-      // The edges that meet the open backdrop: left, right, top, bottom.
+      // The edges that meet the open air: left, right, top, bottom.
       const bool facing[4] = {squares.open(column - 1, row), squares.open(column + 1, row),
                               squares.open(column, row - 1), squares.open(column, row + 1)};
       bool seen = false;
@@ -162,11 +163,11 @@ TEST_P(BackdropSquares, NoSheetGroundShowsOverTheBackdrop) {
   }
   EXPECT_TRUE(faults.empty()) << source.name << " shows the ground of " << sheetName << " (colour " << sheetGround
                               << ") or the letters' blank square (colour " << blank
-                              << ") over its backdrop:" << report.str();
+                              << ") over what is behind it:" << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, BackdropSquares, testing::ValuesIn(backdropLevels()),
-                         [](const testing::TestParamInfo<BackdropLevel>& info) {
+INSTANTIATE_TEST_SUITE_P(Episodes, OpenAirSquares, testing::ValuesIn(everyLevel()),
+                         [](const testing::TestParamInfo<ContentLevel>& info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '.', '_');
                            return name;
