@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures what the game costs a desktop: the real program in a window of a
 # virtual X server, with SDL's null audio device, and the CPU time of the
-# whole process (user and system, from /proc) over 20 seconds of each state;
-# the peak memory of the process with a window. Several runs of each.
+# whole process (user and system, from /proc) over 20 seconds of each state,
+# and how often its threads woke (their context switches, a second); the
+# peak memory of the process with a window. Several runs of each.
 #
 #   bash scripts/measure_desktop.sh [PROGRAM] [RUNS]
 #
@@ -40,6 +41,7 @@ extra=()
 SDL_AUDIODRIVER=dummy "$program" --data "$data" "${extra[@]}" >/dev/null 2>&1 &
 pid=$!
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+switches() { cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
 xdotool search --sync --name Lexiquest windowfocus --sync >/dev/null 2>&1 || true
 if [ "$state" != startup ]; then
   sleep "$name_entry_open"
@@ -48,6 +50,7 @@ if [ "$state" != startup ]; then
   sleep "$(echo "$play_settled - $name_entry_open - 1.8" | bc)"
 fi
 start=$(cpu)
+woke=$(switches)
 begun=$(date +%s.%N)
 end=$(echo "$begun + $window_seconds" | bc)
 if [ "$state" = walking ]; then
@@ -59,6 +62,7 @@ if [ "$state" = walking ]; then
 fi
 sleep "$(echo "$end - $(date +%s.%N)" | bc)"
 stop=$(cpu)
+slept=$(switches)
 elapsed=$(echo "$(date +%s.%N) - $begun" | bc)
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 import -window root "$shot" 2>/dev/null || true
@@ -66,7 +70,8 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 rm -rf "$XDG_DATA_HOME"
 hz=$(getconf CLK_TCK)
-echo "$state $(echo "scale=2; 100 * ($stop - $start) / $hz / $elapsed" | bc) $((peak / 1024))" >"$out"
+echo "$state $(echo "scale=2; 100 * ($stop - $start) / $hz / $elapsed" | bc) $((peak / 1024))" \
+  "$(echo "scale=1; ($slept - $woke) / $elapsed" | bc)" >"$out"
 STATE
 chmod +x "$work/state.sh"
 mkdir "$work/results"
@@ -84,10 +89,11 @@ summary() { # values... -> min median max
   sort -n | awk '{v[NR] = $1} END {printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR]}'
 }
 cpu_of() { cat "$work/results/$1".* | awk '{print $2}' | summary; }
+wakes_of() { cat "$work/results/$1".* | awk '{print $4}' | summary; }
 echo "$program, $runs runs of 20 s each (min / median / max), load $(cut -d' ' -f1-3 /proc/loadavg):"
-printf '  %-44s %s %% of one core\n' "start-up pictures, no key" "$(cpu_of startup)"
-printf '  %-44s %s %% of one core\n' "play, no key, music" "$(cpu_of idle)"
-printf '  %-44s %s %% of one core\n' "play while walking" "$(cpu_of walking)"
-printf '  %-44s %s %% of one core\n' "--no-music, play, no key" "$(cpu_of quiet)"
+printf '  %-44s %s %% of one core, woken %s a second\n' "start-up pictures, no key" "$(cpu_of startup)" "$(wakes_of startup)"
+printf '  %-44s %s %% of one core, woken %s a second\n' "play, no key, music" "$(cpu_of idle)" "$(wakes_of idle)"
+printf '  %-44s %s %% of one core, woken %s a second\n' "play while walking" "$(cpu_of walking)" "$(wakes_of walking)"
+printf '  %-44s %s %% of one core, woken %s a second\n' "--no-music, play, no key" "$(cpu_of quiet)" "$(wakes_of quiet)"
 printf '  %-44s %s MB\n' "peak memory with a window" "$(cat "$work"/results/* | awk '{print $3}' | summary)"
 echo "  pictures of the window at the end of each state: $shots"

@@ -54,8 +54,10 @@ void timerTick() {
 
 void waitTicks(uint16_t ticks) {
   FrameClock = 0;
-  while (FrameClock < ticks) pc::waitForInterrupt();
+  while (FrameClock < ticks) waitTowards(ticks);
 }
+
+void waitTowards(uint16_t ticks) { pc::waitForTimerTicks(ticks > FrameClock ? ticks - FrameClock : 1); }
 
 void resetTimer() {
   FrameClock = 0;

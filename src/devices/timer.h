@@ -23,6 +23,9 @@ void timerTick();
 
 // Waits until FrameClock, reset to 0 first, reaches `ticks`.
 void waitTicks(uint16_t ticks);
+// One wait of a loop that runs until FrameClock reaches `ticks` or a key
+// does something: the ticks on the way do not wake the loop.
+void waitTowards(uint16_t ticks);
 
 void resetTimer();
 void inspectTimer();

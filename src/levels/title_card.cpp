@@ -4,7 +4,6 @@
 
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
 #include "records/level_state.h"
@@ -30,6 +29,6 @@ void showTitleCard() {
   }
   FrameClock = 0;
   if (!firstLoad) return;
-  while (FrameClock < kFirstCardTicks && !ActionFlags.anyKey) pc::waitForInterrupt();
+  while (FrameClock < kFirstCardTicks && !ActionFlags.anyKey) waitTowards(kFirstCardTicks);
   firstLoad = 0;
 }

@@ -30,6 +30,10 @@ class Host {
   // to write them to): the machine then makes none, only lets their time
   // pass. Asked at every render, so a host may change its mind.
   virtual bool consumesAudio() const { return true; }
+  // False while what the host is given need not come on time: a real-time
+  // host's sound device let go for a quiet spell. The machine then feeds it
+  // at its next wake instead of waking to feed it.
+  virtual bool needsTimelyAudio() const { return true; }
   // True when the clock is the wall clock: every wake-up then costs the
   // desktop's CPU, so the machine wakes only for what can change anything,
   // and a sound device must be fed in time. False on a virtual clock, where

@@ -86,19 +86,20 @@ void closeOnEndSignals() {
 }
 void setCloseHandler(void (*handler)()) { closeHandler = handler; }
 
-void serviceCloseRequest() {
+bool serviceCloseRequest() {
   // The handler usually ends the process through the program's shutdown,
   // which waits itself; those waits must not start it a second time.
   if (endSignalled) {
     endSignalled = 0;
     closePending = true;
   }
-  if (!closePending || closeRunning) return;
+  if (!closePending || closeRunning) return false;
   closePending = false;
   if (!closeHandler) dosExit(0);
   closeRunning = true;
   closeHandler();
   closeRunning = false;
+  return true;
 }
 
 }  // namespace pc

@@ -15,7 +15,8 @@ constexpr int kKeyboardIrq = 1;
 uint64_t powerOnTime();
 void setMachineTime(uint64_t time);
 bool hostInstalled();
-void serviceCloseRequest();  // runs the close handler if a close is pending
+// Runs the close handler if a close is pending; whether one was.
+bool serviceCloseRequest();
 
 // wait.cpp
 void resetWait();

@@ -51,19 +51,21 @@ void deliver(InterruptHandler handler, int irq) {
 
 bool timerCanInterrupt() { return interruptFlag() && irqAccepted(kTimerIrq); }
 
-bool deliverTimerTicks(uint64_t now) {
-  if (now > pitNextTick() + kLatestCatchUp) {
+// Ticks up to `owed` were slept through on purpose (the program waits for a
+// count of them), so only what is later still than that is a stall.
+int deliverTimerTicks(uint64_t now, uint64_t owed) {
+  if (now > std::max(pitNextTick(), owed) + kLatestCatchUp) {
     pitDropLateTicks(now, kLatestCatchUp);
     skipAudioUntil(now - kLatestCatchUp);
   }
-  bool delivered = false;
+  int delivered = 0;
   while (timerCanInterrupt() && pitNextTick() <= now) {
     uint64_t tick = pitNextTick();
     setMachineTime(tick);
     renderAudioUntil(tick);
     pitTickDelivered();
     deliver(getVector(kTimerVector), kTimerIrq);
-    delivered = true;
+    ++delivered;
   }
   setMachineTime(now);
   return delivered;
@@ -95,28 +97,50 @@ bool refreshDisplay(uint64_t now) {
 }
 
 bool feedsSound() { return host().realTime() && host().consumesAudio(); }
+// A sound device that is playing must be fed on time; one let go for a
+// quiet spell takes what is made at the next wake.
+bool feedsOnTime() { return feedsSound() && host().needsTimelyAudio(); }
 
-// Delivers what is due at `now`; false when nothing was.
-bool deliverDue(uint64_t now) {
-  bool timer = deliverTimerTicks(now);
+struct Delivered {
+  int ticks = 0;
+  bool keyboard = false;
+  bool refresh = false;
+  bool any() const { return ticks > 0 || keyboard || refresh; }
+};
+
+// Delivers what is due at `now`.
+Delivered deliverDue(uint64_t now, uint64_t owed) {
+  Delivered due;
+  due.ticks = deliverTimerTicks(now, owed);
   if (feedsSound()) renderAudioUntil(now);
-  bool keyboard = deliverKeyboardByte(now);  // one byte a wait, as the controller sends them
-  bool refresh = refreshDisplay(now);
-  return timer || keyboard || refresh;
+  due.keyboard = deliverKeyboardByte(now);  // one byte a wait, as the controller sends them
+  due.refresh = refreshDisplay(now);
+  return due;
 }
 
-// The next moment anything can change: a timer tick, a refresh, and on a
-// real-time host a refresh only when it has something new to show, and the
-// sound device's next feed. (Input wakes the host by itself.)
-uint64_t nextWakeTime(uint64_t now) {
+// The next moment anything can change: the timer tick the program waits
+// for, a refresh, and on a real-time host a refresh only when it has
+// something new to show, and the sound device's next feed. (Input wakes
+// the host by itself.)
+uint64_t nextWakeTime(uint64_t now, uint64_t tick) {
   const bool realTime = host().realTime();
   uint64_t wake = realTime ? now + kLongestSleep : UINT64_MAX;
-  if (timerCanInterrupt()) wake = std::min(wake, pitNextTick());
+  if (timerCanInterrupt()) wake = std::min(wake, tick);
   // A tick that comes first wakes it anyway: the picture is looked at then.
   const uint64_t refresh = refreshTime(nextRefresh);
   if (refresh < wake && (!realTime || pictureChanged())) wake = refresh;
-  if (feedsSound()) wake = std::min(wake, now + kLongestFeed);
+  if (feedsOnTime()) wake = std::min(wake, now + kLongestFeed);
   return wake;
+}
+
+// The tick that ends a wait for `left` more: the next one while none has
+// come yet and a sound the program left for the timer to start would not
+// be fed in time otherwise (a let-go device hears only what a wake feeds
+// it); the last one when only the count matters.
+uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
+  const bool firstMatters = !tickCame && feedsSound() && !feedsOnTime();
+  if (left <= 1 || firstMatters) return pitNextTick();
+  return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
 }
 
 // A real-time host is asked for input once a wake-up: not again when the
@@ -138,12 +162,33 @@ void waitForInterrupt() {
   lastLook = Look::kNotYet;  // the program has run since the last wait
   gamePortEndPulses();       // time passes here, so every one-shot has run out
   pollEvents(machineHost);
-  if (!deliverDue(machineHost.now())) {
-    machineHost.waitUntil(nextWakeTime(machineHost.now()));
+  if (!deliverDue(machineHost.now(), 0).any()) {
+    machineHost.waitUntil(nextWakeTime(machineHost.now(), pitNextTick()));
     pollEvents(machineHost);
-    deliverDue(machineHost.now());
+    deliverDue(machineHost.now(), 0);
   }
   serviceCloseRequest();
+}
+
+void waitForTimerTicks(uint32_t ticks) {
+  if (ticks <= 1 || !timerCanInterrupt()) {
+    waitForInterrupt();
+    return;
+  }
+  Host& machineHost = host();
+  lastLook = Look::kNotYet;
+  gamePortEndPulses();
+  pollEvents(machineHost);
+  uint32_t left = ticks;
+  uint64_t owed = 0;
+  for (;;) {
+    const Delivered due = deliverDue(machineHost.now(), owed);
+    left -= std::min(left, static_cast<uint32_t>(due.ticks));
+    if (serviceCloseRequest() || due.keyboard || left == 0 || !timerCanInterrupt()) return;
+    owed = tickToWakeFor(left, left < ticks);
+    machineHost.waitUntil(nextWakeTime(machineHost.now(), owed));
+    pollEvents(machineHost);
+  }
 }
 
 void resetWait() {

@@ -4,8 +4,16 @@
 // due (timer interrupts at the programmed rate, one keyboard interrupt per
 // scan-code byte, the host's close request), presents the displayed page
 // when a refresh is due, and otherwise sleeps until the next tick or key.
+#include <cstdint>
+
 namespace pc {
 
 void waitForInterrupt();
+
+// The same wait, `ticks` times over, for a loop that reads only the timer
+// interrupt's count and what keys do: it returns after the ticks-th timer
+// interrupt, or at once after a keyboard interrupt or a close request. The
+// ticks between come at their times, the program is not woken for them.
+void waitForTimerTicks(uint32_t ticks);
 
 }  // namespace pc

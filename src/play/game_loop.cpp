@@ -99,7 +99,12 @@ void gameLoop() {
     if (GameSettings.frameDelay == 0) {
       pc::waitForInterrupt();  // back to back, but keys and ticks still come in between
     } else if (FrameClock < GameSettings.frameDelay) {
-      pc::waitForInterrupt();
+      // The stick is read on every pass, so it sees every tick.
+      if (GameSettings.joystickOn && !demoMode) {
+        pc::waitForInterrupt();
+      } else {
+        waitTowards(GameSettings.frameDelay);
+      }
       continue;
     }
     if (demoMode && !playDemoFrame()) {

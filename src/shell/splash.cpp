@@ -5,7 +5,6 @@
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "levels/picture_or_stop.h"
-#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
 #include "records/pages.h"
@@ -66,7 +65,7 @@ void fadeInPicture(const char* fileName) {
 
   gfx::setPalette(gamePalette);
   FrameClock = 0;
-  while (FrameClock < 60 && !keyPressed()) pc::waitForInterrupt();
+  while (FrameClock < 60 && !keyPressed()) waitTowards(60);
   if (keyPressed()) return;
 
   for (int i = 15; i >= 0; --i) {

@@ -1,7 +1,6 @@
 #include "devices/speaker.h"
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/game_settings.h"
 #include "records/hero_state.h"
@@ -30,7 +29,7 @@ void drawHeroPicture() {
 
 // FrameClock is not reset first: the time since the last reset counts.
 void waitForClock(uint16_t ticks) {
-  while (FrameClock < ticks) pc::waitForInterrupt();
+  while (FrameClock < ticks) waitTowards(ticks);
 }
 
 // Back across the black play window, one 8-pixel step per 4 ticks, without

@@ -44,7 +44,7 @@ int16_t drawCourier(int16_t x, int16_t y, int16_t frame, int16_t withSign, int16
   FrameClock = 0;
   while (FrameClock < GameSettings.frameDelay) {
     if (sequenceAbort()) return 1;
-    pc::waitForInterrupt();
+    waitTowards(GameSettings.frameDelay);
   }
   renderFrame();
   if (withSign) {

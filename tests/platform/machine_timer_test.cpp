@@ -164,6 +164,104 @@ TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
   }
 }
 
+// A desktop whose sound device is in one of its three states: none, let
+// go for a quiet spell, or playing and fed on time.
+class DeviceHost : public DesktopHost {
+ public:
+  bool needsTimelyAudio() const override { return timely; }
+  bool timely = true;
+};
+
+uint16_t frameClock = 0;
+void countTick() {
+  tickTimes.push_back(pc::machineTime());
+  ++frameClock;
+  pc::outp(0x20, 0x20);
+}
+
+TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
+  struct Case {
+    bool hearing, timely;
+    int fewestWakes, mostWakes;  // in the first second, 12 frames of 8 ticks
+    const char* what;
+  };
+  const Case cases[] = {
+      {false, true, 13, 13, "no sound device: the last tick of each frame (and the first picture)"},
+      {true, false, 25, 25, "a device let go: also the first tick, where a sound the frame set up begins"},
+      {true, true, 84, 86, "a playing device: fed every 12 ms, the ticks on the way"},
+  };
+  for (const Case& c : cases) {
+    DeviceHost host;
+    host.hearing = c.hearing;
+    host.timely = c.timely;
+    pc::installHost(&host);
+    pc::resetMachine();
+    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::outp(0x43, 0x34);
+    pc::outp(0x40, 12428 & 0xFF);
+    pc::outp(0x40, 12428 >> 8);
+    pc::setVector(pc::kTimerVector, countTick);
+    tickTimes.clear();
+    for (int frame = 0; frame < 12; ++frame) {
+      frameClock = 0;
+      while (frameClock < 8) pc::waitForTimerTicks(8 - frameClock);
+      EXPECT_EQ(frameClock, 8) << c.what << ": no tick past the frame's";
+    }
+    EXPECT_GE(host.wakes, c.fewestWakes) << c.what;
+    EXPECT_LE(host.wakes, c.mostWakes) << c.what;
+    ASSERT_EQ(tickTimes.size(), 96u) << c.what;
+    for (std::size_t i = 0; i < tickTimes.size(); ++i)
+      EXPECT_EQ(tickTimes[i], (i + 1) * 12428) << c.what << ": every tick at its own time";
+    pc::installHost(nullptr);
+  }
+}
+
+// A desktop on which a key comes at a set time, and whose first sleep may
+// end late.
+class LateHost : public DesktopHost {
+ public:
+  void waitUntil(uint64_t until) override {
+    clock = std::max(clock, std::min(until, keyTime)) + (late ? 0 : lateBy);
+    late = true;
+  }
+  void pollEvents() override {
+    if (clock >= keyTime && !keySent) keySent = pc::pushKey("Space", true);
+  }
+  uint64_t keyTime = UINT64_MAX, lateBy = 0;
+  bool keySent = false, late = false;
+};
+
+TEST(TickWaits, ALongCountIsNoStallButAKeyEndsItAndALateWakeDropsTheOldTicks) {
+  constexpr uint64_t kTick = 12428;
+  struct Case {
+    uint64_t keyAt, lateBy;
+    std::size_t ticks;   // delivered when the wait returns
+    uint64_t firstTick;  // the machine time of the first, each next one a period on
+    const char* what;
+  };
+  const Case cases[] = {
+      {UINT64_MAX, 0, 60, kTick, "60 ticks slept through on purpose: all come"},
+      {20 * kTick + 5, 0, 20, kTick, "a key after the 20th: the wait ends there"},
+      {UINT64_MAX, pc::kPitHz, 60, 89 * kTick, "the first picture's wake a second late: 60 from its last tenth on"},
+  };
+  for (const Case& c : cases) {
+    LateHost host;
+    host.keyTime = c.keyAt;
+    host.lateBy = c.lateBy;
+    pc::installHost(&host);
+    pc::resetMachine();
+    pc::outp(0x43, 0x34);
+    pc::outp(0x40, kTick & 0xFF);
+    pc::outp(0x40, kTick >> 8);
+    pc::setVector(pc::kTimerVector, countTick);
+    tickTimes.clear();
+    pc::waitForTimerTicks(60);
+    ASSERT_EQ(tickTimes.size(), c.ticks) << c.what;
+    for (std::size_t i = 0; i < tickTimes.size(); ++i) EXPECT_EQ(tickTimes[i], c.firstTick + i * kTick) << c.what;
+    pc::installHost(nullptr);
+  }
+}
+
 int closeEntries = 0;
 std::size_t ticksSeenByClose = 0;
 

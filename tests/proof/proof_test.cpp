@@ -2,10 +2,17 @@
 // what a win, a loss and a known loss print and return, and that a deal
 // comes to the same end played alone or among others side by side.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/built_game.h"
@@ -114,6 +121,60 @@ TEST(BotProof, CopiesSideBySideReadTheirOwnLevels) {
   int losses = 0;
   for (std::string line; std::getline(lines, line); ++losses) EXPECT_TRUE(std::regex_match(line, loss)) << line;
   EXPECT_EQ(losses, 10 * 12);
+}
+
+// The living processes of a process group.
+int processesIn(pid_t group) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream after(line.substr(line.rfind(')') + 1));
+    std::string state;
+    pid_t parent = 0, processGroup = 0;
+    after >> state >> parent >> processGroup;
+    count += processGroup == group && state != "Z";
+  }
+  return count;
+}
+
+// A proof ended from outside (a test's time limit) takes every copy of
+// itself with it: the deals side by side and the ways each deal tries. The
+// copies are stopped first, so that none can end by finishing its deal; the
+// copies left without a parent come to this test, not to init, so that the
+// kernel does not hang them up either.
+TEST(BotProof, AProofEndedFromOutsideLeavesNoCopyRunning) {
+  const std::string bot = (lqtest::buildDir() / "tools/bot/lqbot_lq2").string();
+  const std::string data = lqtest::builtData("lq2").string();
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const pid_t proof = fork();
+  ASSERT_GE(proof, 0);
+  if (proof == 0) {
+    setpgid(0, 0);
+    execl(bot.c_str(), bot.c_str(), "--data", data.c_str(), "prove", "--jobs", "2", "--difficulty", "Hard", "19",
+          nullptr);
+    _exit(127);
+  }
+  setpgid(proof, proof);
+  using namespace std::chrono_literals;
+  auto waitFor = [&](auto done) {
+    for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(20ms)) {
+      while (waitpid(-1, nullptr, WNOHANG) > 0) {
+      }
+      if (done()) return true;
+    }
+    return false;
+  };
+  // Two deals, each with its try and the try's ways.
+  EXPECT_TRUE(waitFor([&] { return processesIn(proof) >= 5; })) << processesIn(proof) << " processes";
+  kill(-proof, SIGSTOP);
+  kill(proof, SIGKILL);
+  EXPECT_TRUE(waitFor([&] { return processesIn(proof) == 0; })) << processesIn(proof) << " copies left running";
+  kill(-proof, SIGKILL);
+  waitFor([&] { return processesIn(proof) == 0; });
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace

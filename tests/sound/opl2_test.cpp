@@ -249,17 +249,25 @@ Stream keysAgain() {
   return s;
 }
 
+// A first operator bending itself hard, silenced and given back its level
+// at once, again and again: the samples it made loud still bend the first
+// ones it makes silent.
+Stream silencedAtOnce() {
+  Stream s;
+  s.voice(0, {0x21, 0x00, 0xF0, 0x00, 0}, kLoud, 0x0E).key(0, 0x3F0, 7, true).wait(20);
+  for (int i = 0; i < 40; ++i) s.set(0x40, 0xFF).wait(2).set(0x40, 0x00).wait(1 + i % 3);
+  return s;
+}
+
 struct StreamCase {
   const char* name;
   Stream (*make)();
 };
 
 TEST(Opl2Streams, EachSoundsAsOnNukedToTheBit) {
-  const StreamCase cases[] = {{"every wave", everyWave},
-                              {"rhythm", rhythm},
-                              {"vibrato and tremolo", vibratoAndTremolo},
-                              {"fast envelopes", fastEnvelopes},
-                              {"keys again", keysAgain}};
+  const StreamCase cases[] = {
+      {"every wave", everyWave},         {"rhythm", rhythm},        {"vibrato and tremolo", vibratoAndTremolo},
+      {"fast envelopes", fastEnvelopes}, {"keys again", keysAgain}, {"silenced at once", silencedAtOnce}};
   for (const StreamCase& c : cases) {
     const Stream s = c.make();
     const std::vector<int16_t> reference = onNuked(s.writes(), s.length());

@@ -12,6 +12,7 @@
 //     --jobs N                                    N deals at a time
 //     --frames N                                  a try's frames (default 12,000)
 //     --table                                     a Markdown table; all twenty levels when none is named
+//     --show-ways                                 each way the bot tries, where it ended, on stderr
 // --data DIR before the command names the episode's built data (default: the
 // working directory). Exit code 1 when something could not be done, 2 on a
 // bad command line.
@@ -52,7 +53,7 @@ constexpr int kRemakeAttempts = 8;
       "usage: %s [--data DIR] [--trace FILE] record LEVEL FILE [--seed N] [--budget N] | replay LEVEL FILE |\n"
       "       check SETTINGS | remake SETTINGS OUTDIR [--missing] |\n"
       "       prove [--difficulty Easy|Hard] [--offset N] [--known-loss LIST] [--jobs N] [--frames N] [--table]\n"
-      "       LEVEL...\n",
+      "       [--show-ways] LEVEL...\n",
       episode().prefix);
   std::exit(2);
 }
@@ -162,7 +163,7 @@ int remake(const std::string& settingsPath, const std::string& outDir, bool miss
     bool won = false;
     for (int attempt = 0; attempt < kRemakeAttempts && !won; ++attempt) {
       std::fflush(stdout);
-      const pid_t child = fork();
+      const pid_t child = bot::forkCopy();
       if (child == 0) {
         bot::DemoEnd end;
         const bot::LevelPlay play = recordDemo(setting, end);
@@ -191,8 +192,7 @@ struct ProofRequest {
   std::vector<int16_t> difficulties = {bot::kEasy, bot::kHard};
   std::vector<int> offsets = {1, 2, 3, 4, 5, 6};
   std::string knownLoss;  // the list that names the deals asked for as not won yet
-  int jobs = 1;
-  int frames = bot::kProofFrames;  // a try's
+  bot::ProofSettings settings;
   bool table = false;
 };
 
@@ -228,7 +228,7 @@ int prove(const ProofRequest& request) {
     for (int16_t difficulty : request.difficulties)
       for (int offset : request.offsets) tasks.push_back({level, difficulty, offset});
   }
-  const std::vector<bot::DealProof> proofs = bot::proveDeals(tasks, files, request.jobs, request.frames);
+  const std::vector<bot::DealProof> proofs = bot::proveDeals(tasks, files, request.settings);
   if (request.table) {
     std::string head = "| " + std::string(episode().prefix) + " level |", rule = "|---|";
     for (int16_t difficulty : request.difficulties)
@@ -270,9 +270,11 @@ ProofRequest proofRequest(const std::vector<std::string>& words) {
     } else if (words[i] == "--known-loss" && valued) {
       request.knownLoss = words[++i];
     } else if (words[i] == "--frames" && valued) {
-      request.frames = numberOf(words[++i], 1, 1 << 20);
+      request.settings.frames = numberOf(words[++i], 1, 1 << 20);
     } else if (words[i] == "--jobs" && valued) {
-      request.jobs = numberOf(words[++i], 1, 64);
+      request.settings.jobs = numberOf(words[++i], 1, 64);
+    } else if (words[i] == "--show-ways") {
+      request.settings.showWays = true;
     } else {
       request.levels.push_back(numberOf(words[i], 0, 19));
     }

@@ -53,15 +53,6 @@ bool dangerNear(int16_t difficulty) {
   return false;
 }
 
-// A copy of the process that ends with the one that made it, so that a
-// search stopped from outside leaves nothing running.
-pid_t forkCopy() {
-  const pid_t parent = getpid();
-  const pid_t child = fork();
-  if (child == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
-  return child;
-}
-
 struct Ahead {
   int frames = 0;  // played before the hero was caught, or all of them
   bool caught = false;
@@ -239,6 +230,14 @@ class Search {
   bool playOn(Run& run, const Variant& variant, int depth, const std::vector<uint64_t>& reached) {
     std::string failure;
     const SegmentEnd end = playSegment(run, variant, failure);
+    if (settings_.showWays)
+      std::fprintf(stderr,
+                   "way at depth %d, %s: %s at frame %d, column %d row %d, %d matched, slime %d used, %d probes\n",
+                   depth, variant.name().c_str(),
+                   end == SegmentEnd::won          ? "won"
+                   : end == SegmentEnd::checkpoint ? "checkpoint"
+                                                   : failure.c_str(),
+                   run.frames, heroCol, heroRow, matchCount, slimeUsed, ledger_.probes);
     if (end == SegmentEnd::won) return true;
     if (end == SegmentEnd::lost) {
       noteFailure(ledger_, failure + " with " + std::to_string(matchCount) + " of 7 words matched");
@@ -299,6 +298,7 @@ class Search {
     run.policy.follow(variant);
     run.pending.assign(static_cast<std::size_t>(variant.wait), 0);
     const long progress = progressOf(map_) + run.pours;
+    const int16_t wrongBefore = wrongCount;
     const int begun = run.frames;
     uint64_t goal = 0;
     int nearest = -1, nearerAt = run.frames;
@@ -367,6 +367,13 @@ class Search {
                   std::to_string(run.frames);
         return SegmentEnd::lost;
       }
+      // A wrong picture hides the word again and lets a Murkle out: no way
+      // forward, however it came about (a jump away from a Murkle or faller).
+      if (wrongCount != wrongBefore) {
+        failure = "bumped a wrong picture at frame " + std::to_string(run.frames) + " in column " +
+                  std::to_string(heroCol) + " row " + std::to_string(heroRow);
+        return SegmentEnd::lost;
+      }
       if (progressOf(map_) + run.pours != progress) return SegmentEnd::checkpoint;
     }
   }
@@ -404,6 +411,13 @@ class Search {
 };
 
 }  // namespace
+
+pid_t forkCopy() {
+  const pid_t parent = getpid();
+  const pid_t child = fork();
+  if (child == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
+  return child;
+}
 
 LevelPlay playLevel(const tools::LevelFile& file, const LevelStart& start, const BotSettings& settings) {
   LevelMap map = pathsOf(file);

@@ -10,6 +10,8 @@
 // and plays on from it another way (another question mark first, a bucket
 // first, another of the equally short ways, a longer look ahead, a wait),
 // and from an earlier one when none of those wins.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ struct BotSettings {
   bool recording = true;          // false: a proof, which may play past the recording's room and may stand and wait
   int maxProbes = 40000;          // looks ahead in all the ways tried, before the bot gives up
   long maxSearchFrames = 600000;  // frames played in all the ways tried
+  bool showWays = false;          // each way's end on stderr, to see where a search goes
 };
 
 struct LevelPlay {
@@ -40,5 +43,9 @@ struct LevelPlay {
 };
 
 LevelPlay playLevel(const tools::LevelFile& file, const LevelStart& start, const BotSettings& settings);
+
+// A copy of the process that ends with the one that made it, so that a
+// search or proof stopped from outside leaves nothing running.
+pid_t forkCopy();
 
 }  // namespace bot

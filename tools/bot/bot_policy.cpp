@@ -17,7 +17,8 @@ namespace {
 constexpr int kFrameCodes = 7;
 constexpr std::size_t kFieldsKept = 16;
 constexpr std::size_t kItemWaysKept = 4;
-constexpr int kLowSlime = 3;  // portions used from which the bot goes for a bucket anywhere
+constexpr int kLowSlime = 3;        // portions used from which the bot goes for a bucket anywhere
+constexpr int kBucketPortions = 2;  // what a bucket gives back on Hard
 
 uint8_t demoBits(uint8_t keys) {
   return static_cast<uint8_t>(
@@ -194,7 +195,10 @@ Policy::ItemSteps Policy::itemSteps(const Goal& goal) {
     kept = itemWays_.end() - 1;
   }
   ItemSteps found{kept->steps.data(), spots, std::vector<bool>(items)};
-  for (std::size_t n = 0; n < items; ++n) found.there[n] = itemThere(map_, static_cast<int>(n));
+  // A book is always worth a detour; a bucket only when the slime it gives
+  // back would not spill over a full supply.
+  for (std::size_t n = 0; n < items; ++n)
+    found.there[n] = itemThere(map_, static_cast<int>(n)) && (!map_.bucket[n] || slimeUsed >= kBucketPortions);
   return found;
 }
 

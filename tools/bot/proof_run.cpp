@@ -52,7 +52,7 @@ Copy startCopy(const std::function<DealProof()>& work) {
   std::fflush(stderr);
   int ends[2];
   if (pipe(ends) != 0) return {};
-  const pid_t pid = fork();
+  const pid_t pid = forkCopy();
   if (pid == 0) {
     close(ends[0]);
     const DealProof proof = work();
@@ -84,12 +84,13 @@ DealProof finishCopy(const Copy& copy, bool reaped) {
   return read ? proof : lostCopy("the bot's copy ended without a result");
 }
 
-DealProof tryOnce(const tools::LevelFile& file, const DealTask& task, int attempt, int frames) {
+DealProof tryOnce(const tools::LevelFile& file, const DealTask& task, int attempt, const ProofSettings& proving) {
   BotSettings settings;
   settings.seed = 1 + attempt;
   settings.budget = 16 + 8 * attempt;
   settings.recording = false;
-  settings.maxFrames = frames;
+  settings.maxFrames = proving.frames;
+  settings.showWays = proving.showWays;
   const LevelPlay play = playLevel(file, {task.level, task.difficulty, dealOfOffset(task.offset)}, settings);
   DealProof proof;
   proof.won = play.won;
@@ -99,11 +100,11 @@ DealProof tryOnce(const tools::LevelFile& file, const DealTask& task, int attemp
 }
 
 // Each try from the state before any play; the last try's failure stands.
-DealProof proveDeal(const tools::LevelFile& file, const DealTask& task, int frames) {
+DealProof proveDeal(const tools::LevelFile& file, const DealTask& task, const ProofSettings& settings) {
   const auto start = std::chrono::steady_clock::now();
   DealProof proof;
   for (int attempt = 0; attempt < kTries && !proof.won; ++attempt)
-    proof = finishCopy(startCopy([&] { return tryOnce(file, task, attempt, frames); }), false);
+    proof = finishCopy(startCopy([&] { return tryOnce(file, task, attempt, settings); }), false);
   proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return proof;
 }
@@ -111,10 +112,11 @@ DealProof proveDeal(const tools::LevelFile& file, const DealTask& task, int fram
 }  // namespace
 
 std::vector<DealProof> proveDeals(const std::vector<DealTask>& tasks, const std::vector<tools::LevelFile>& files,
-                                  int jobs, int frames) {
+                                  const ProofSettings& settings) {
   std::vector<DealProof> proofs(tasks.size());
+  const int jobs = settings.jobs;
   if (jobs <= 1) {
-    for (std::size_t i = 0; i < tasks.size(); ++i) proofs[i] = proveDeal(files[tasks[i].level], tasks[i], frames);
+    for (std::size_t i = 0; i < tasks.size(); ++i) proofs[i] = proveDeal(files[tasks[i].level], tasks[i], settings);
     return proofs;
   }
   std::map<pid_t, std::pair<std::size_t, Copy>> running;
@@ -124,7 +126,7 @@ std::vector<DealProof> proveDeals(const std::vector<DealTask>& tasks, const std:
       const DealTask& task = tasks[next];
       const Copy copy = startCopy([&] {
         ownFilePositions();
-        return proveDeal(files[task.level], task, frames);
+        return proveDeal(files[task.level], task, settings);
       });
       if (copy.pid < 0) {
         proofs[next++] = finishCopy(copy, true);

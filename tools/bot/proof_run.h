@@ -28,9 +28,14 @@ struct DealProof {
 
 constexpr int kProofFrames = 12000;  // ten minutes and more of play
 
-// Plays each task, up to `jobs` at a time, each try for at most `frames`;
-// `files[level]` is the level.
+struct ProofSettings {
+  int jobs = 1;               // deals played side by side
+  int frames = kProofFrames;  // a try's
+  bool showWays = false;      // each way's end on stderr
+};
+
+// Plays each task; `files[level]` is the level.
 std::vector<DealProof> proveDeals(const std::vector<DealTask>& tasks, const std::vector<tools::LevelFile>& files,
-                                  int jobs, int frames = kProofFrames);
+                                  const ProofSettings& settings);
 
 }  // namespace bot

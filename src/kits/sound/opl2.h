@@ -2,10 +2,10 @@
 // The FM card's chip: an OPL2, making to the sample what the sound
 // library's Nuked OPL3 makes when kept in its OPL2 mode, its writes taking
 // effect on the same samples, at a fraction of the cost: it works only the
-// nine voices and the one output an OPL2 has, and an operator whose
-// envelope has died away only keeps its phase running and gives the step
-// of rounding residue a silent sine leaves (-1 on the lower half of its
-// wave), which is all it can add until it is keyed on again.
+// nine voices and the one output an OPL2 has, and it makes its samples a
+// span at a time (opl2_span.cpp): between two writes every operator's
+// settings hold still, so each envelope is worked out for the whole span
+// first, and then each wave over the span, sample after sample.
 //
 // Derived from the Nuked OPL3 emulator, version 1.7.4, as the sound library
 // ships it: Copyright (C) 2013-2016 Alexey Khokholov (Nuke.YKT).
@@ -48,21 +48,19 @@ class Opl2 {
     uint8_t keyScale = 0;
     uint8_t key = 0;  // bit 0 keyed by its voice, bit 1 by the rhythm register
     int16_t envelope = 0x1FF;
-    int16_t attenuation = 0x1FF;
     int16_t levelBase = 0;  // the total level and key scaling, in the same units
     // The wave.
     uint32_t phase = 0;
     uint32_t increment = 0;
-    int16_t out = 0, previous = 0, feedback = 0;
+    int16_t out = 0, previous = 0;  // the last two samples, for feedback
   };
 
   struct Voice {
     uint16_t frequency = 0;  // the 10-bit frequency number
     uint8_t block = 0;
     uint8_t feedback = 0;
-    uint8_t feedbackShift = 9;
-    int16_t feedbackMask = 0;  // none without feedback
-    bool additive = false;     // both operators heard, neither modulating the other
+    int16_t feedbackScale = 0;  // 1 << feedback, or 0 without feedback
+    bool additive = false;      // both operators heard, neither modulating the other
     uint8_t keyScale = 0;
   };
 
@@ -113,20 +111,22 @@ class Opl2 {
   void updateRate(int index);
   void updateKeyScale(int voice);
 
-  int16_t step();
-  template <int I>
-  void prepare();
-  template <int I>
-  void make();
   void updateIncrement(int index);
   void updateVibrato();
-  void advanceEnvelope(Operator& op, int index);
-  uint16_t modulatedPhase(int index) const;
-  void rhythmFirst();
-  void rhythmSecond();
-  int32_t mixVoices() const;
-  void advanceClocks();
+  bool advanceClocks();
   void applyDueWrites();
+
+  // Making samples a span at a time (opl2_span.cpp).
+  struct Span;
+  void makeInternal(int16_t* made, int count);
+  int spanLength(int most) const;
+  void makeSpan(int16_t* made, int length);
+  void envelopeSpan(int index, Span& span);
+  void stepEnvelope(Operator& op, int index, uint16_t timer);
+  void firstOperatorsSpan(Span& span);
+  void secondOperatorSpan(int index, Span& span);
+  void drumSpan(int index, Span& span);
+  void mixSpan(const Span& span, int16_t* made) const;
 
   std::array<Operator, kOperators> ops_{};
   std::array<Voice, kVoices> voices_{};

@@ -1,6 +1,7 @@
 #pragma once
 // The OPL2's tables: its sine and exponent ROMs as read from the silicon,
-// and the constants of its envelope and key scaling.
+// the constants of its envelope and key scaling, and how its operators and
+// voices are laid out.
 //
 // Derived from the Nuked OPL3 emulator, version 1.7.4, as the sound library
 // ships it: Copyright (C) 2013-2016 Alexey Khokholov (Nuke.YKT).
@@ -12,6 +13,8 @@
 // See /usr/share/common-licenses/LGPL-2.1.
 #include <array>
 #include <cstdint>
+
+#include "platform/audio.h"
 
 namespace sound::opl2 {
 
@@ -91,5 +94,49 @@ inline constexpr uint8_t kEnvelopeSteps[12][8] = {
 };
 inline constexpr std::array<uint8_t, 16> kEnvelopePattern = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2};
 inline constexpr std::array<int, 16> kEnvelopeShift = {0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, -1, -2};
+
+// Each of the four waves over its whole turn of 1,024 steps, as attenuation
+// like kLogSine: the sine, its upper half, both halves upward, and the
+// rising quarters. Where a wave is silent, 0x1000: at any level the
+// exponent then gives 0. The sine's lower half carries kNegative.
+inline constexpr uint16_t kNegative = 0x2000;
+inline constexpr auto kWaveLog = [] {
+  std::array<std::array<uint16_t, 1024>, 4> waves{};
+  for (int phase = 0; phase < 1024; ++phase) {
+    const uint16_t log = kLogSine[phase & 0x1FF];
+    waves[0][phase] = (phase & 0x200) ? log | kNegative : log;
+    waves[1][phase] = (phase & 0x200) ? 0x1000 : log;
+    waves[2][phase] = log;
+    waves[3][phase] = (phase & 0x100) ? 0x1000 : log;
+  }
+  return waves;
+}();
+
+// A wave's sample at every level it and its attenuation (times 8) reach:
+// the exponent ROM, kExponent[level & 0xFF] >> (level >> 8), and below
+// kNegative its ones' complement.
+inline constexpr auto kAmplitude = [] {
+  std::array<int16_t, 2 * kNegative> amplitude{};
+  for (int level = 0; level < kNegative; ++level) {
+    const int positive = kExponent[level & 0xFF] >> (level >> 8);
+    amplitude[level] = static_cast<int16_t>(positive);
+    amplitude[kNegative + level] = static_cast<int16_t>(~positive);
+  }
+  return amplitude;
+}();
+
+// An output sample in internal ones, in 1/1024: the chip runs at 49,716 Hz.
+inline constexpr int kResampleBits = 10;
+inline constexpr int32_t kRateRatio = (pc::kSampleRate << kResampleBits) / 49716;
+inline constexpr int16_t kSilent = 0x1FF;
+inline constexpr uint8_t kRhythmOn = 0x20;
+// The rhythm operators: bass drum (two), hi-hat, tom-tom, snare, cymbal.
+inline constexpr int kBassDrum1 = 12, kHiHat = 13, kTomTom = 14, kBassDrum2 = 15, kSnare = 16, kCymbal = 17;
+
+// Operators come in rows of three voices: 0-2 the first operators of voices
+// 0-2, 3-5 their second ones, then voices 3-5, then 6-8.
+constexpr int voiceOf(int op) { return op / 6 * 3 + op % 3; }
+constexpr bool isFirst(int op) { return op % 6 < 3; }
+constexpr int firstOf(int voice) { return voice / 3 * 6 + voice % 3; }
 
 }  // namespace sound::opl2

@@ -12,9 +12,6 @@ namespace pc {
 namespace {
 
 constexpr uint64_t kFirstSamples = 5 * kSampleRate;
-constexpr uint64_t kStepEvery = 100;
-constexpr uint64_t kStepEveryFar = 20;
-constexpr uint64_t kStepEveryNearCap = 5;
 
 // Standard error goes nowhere while it lives.
 class QuietStderr {
@@ -73,43 +70,6 @@ void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
   audio.pulled_ += count;
 }
 
-// A device's clock is never quite the desktop's (SDL's null device runs 1
-// to 3 % slow, by how late its sleeps end). While the queue stands well
-// above its lead one sample in a hundred is left out, one in twenty when far
-// above, one in five near the cap (a busy desktop keeps the device's thread
-// waiting); while it stands well below one is said twice. So it neither
-// fills to the cap nor runs dry. Until the device takes its first samples
-// (its thread may start tens of milliseconds after it is told to) only the
-// newest lead is kept: older sound was never going to be heard in time.
-std::size_t SdlAudio::keepInStep(const int16_t* samples, std::size_t count, int16_t* out) {
-  const bool running = pulled_ > 0;
-  if (!running && count > kLeadSamples) {
-    samples += count - kLeadSamples;
-    count = kLeadSamples;
-  }
-  const std::size_t level = ring_.size();
-  const bool above = level > kLeadSamples + kDeviceBufferSamples;
-  const bool below = running && level + kDeviceBufferSamples / 2 < kLeadSamples;
-  const uint64_t every = level + kDeviceBufferSamples > kQueueCapSamples   ? kStepEveryNearCap
-                         : level > kLeadSamples + 2 * kDeviceBufferSamples ? kStepEveryFar
-                                                                           : kStepEvery;
-  std::size_t made = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (untilStep_ == 0 || untilStep_ > every) untilStep_ = every;
-    const bool step = --untilStep_ == 0;
-    if (step && above) {
-      ++whole_.matched;
-      continue;
-    }
-    out[made++] = samples[i];
-    if (step && below) {
-      out[made++] = samples[i];
-      ++whole_.matched;
-    }
-  }
-  return made;
-}
-
 void SdlAudio::play(const int16_t* samples, std::size_t count) {
   if (!present_ || samples == nullptr) return;
   if (!startedOnce_) {
@@ -154,15 +114,32 @@ void SdlAudio::letGoWhenQuiet(const int16_t* samples, std::size_t count) {
   }
 }
 
+// Until the device takes its first samples (its thread may start tens of
+// milliseconds after it is told to) only the newest lead is kept: older
+// sound was never going to be heard in time. From then on the feed is
+// matched to the device's own rate.
 void SdlAudio::queue(const int16_t* samples, std::size_t count) {
   const std::lock_guard<std::mutex> lock(mutex_);
   const bool early = fed_ < kFirstSamples;
   fed_ += count;
+  const bool running = pulled_ > 0;
+  if (running) {
+    match_.deviceTook(pulled_, std::chrono::steady_clock::now());
+  } else if (count > kLeadSamples) {
+    samples += count - kLeadSamples;
+    count = kLeadSamples;
+  }
   while (count > 0) {
-    const std::size_t part = std::min(count, kStepChunk);
-    std::array<int16_t, kStepChunk + kStepChunk / kStepEvery + 1> stepped;
-    const std::size_t made = keepInStep(samples, part, stepped.data());
-    const std::size_t dropped = ring_.push(stepped.data(), made);
+    const std::size_t part = std::min(count, kMatchChunk);
+    std::array<int16_t, 2 * kMatchChunk> matched;
+    const int16_t* given = samples;
+    std::size_t made = part;
+    if (running) {
+      made = match_.match(samples, part, ring_.size(), matched.data());
+      given = matched.data();
+      whole_.matched += made > part ? made - part : part - made;
+    }
+    const std::size_t dropped = ring_.push(given, made);
     whole_.dropped += dropped;
     if (early) first_.dropped += dropped;
     samples += part;
@@ -182,6 +159,7 @@ void SdlAudio::startWhenLead() {
     if (ring_.size() < kLeadSamples) return;
     counting_ = true;
     pulled_ = 0;
+    match_.restart();
   }
   started_ = startedOnce_ = true;
   SDL_PauseAudioDevice(device, 0);

@@ -2,7 +2,8 @@
 // The sound card of the host: 48 kHz mono, kept at most 50 ms ahead so
 // what is heard follows the game closely. The device starts once a lead of
 // samples is waiting, and pulls them in small periods, so the game's feeding
-// at every timer tick keeps it supplied without filling the queue. After a
+// every 12 ms keeps it supplied, matched to the device's own rate so that
+// the queue neither fills nor runs dry. After a
 // second of silence the device is let go, and it comes back with the first
 // sound, which waits for it in the queue.
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/sdl/rate_match.h"
 #include "platform/sdl/sample_ring.h"
 #include "platform/sdl/sdl_sound_device.h"
 
@@ -49,6 +51,8 @@ class SdlAudio {
   bool open(std::string& error);
   // Whether there is a device to play on (open, or let go while quiet).
   bool isOpen() const { return present_; }
+  // Let go for a quiet spell: what is played waits for no device.
+  bool isLetGo() const { return letGo_; }
   void play(const int16_t* samples, std::size_t count);
   // On: the device stops pulling and plays silence, the queue kept as it
   // is for when it goes on (the game is paused, no sound is made).
@@ -61,8 +65,7 @@ class SdlAudio {
 
  private:
   static void SDLCALL pull(void* self, Uint8* stream, int bytes);
-  std::size_t keepInStep(const int16_t* samples, std::size_t count, int16_t* out);
-  static constexpr std::size_t kStepChunk = 512;
+  static constexpr std::size_t kMatchChunk = 512;
   void queue(const int16_t* samples, std::size_t count);
   void letGoWhenQuiet(const int16_t* samples, std::size_t count);
   void startWhenLead();
@@ -73,10 +76,10 @@ class SdlAudio {
   // The game's thread and the device's share what follows.
   mutable std::mutex mutex_;
   SampleRing ring_;
-  bool counting_ = false;   // the device is meant to be playing what is queued
-  uint64_t fed_ = 0;        // samples the game has given, all run long
-  uint64_t pulled_ = 0;     // samples the device has taken since it last started
-  uint64_t untilStep_ = 0;  // samples to the next one left out or said twice
+  bool counting_ = false;  // the device is meant to be playing what is queued
+  uint64_t fed_ = 0;       // samples the game has given, all run long
+  uint64_t pulled_ = 0;    // samples the device has taken since it last started
+  RateMatch match_{kLeadSamples, kDeviceBufferSamples};
   AudioCounts first_, whole_;
   // The game's thread's own.
   bool started_ = false;

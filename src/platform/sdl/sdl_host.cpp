@@ -93,6 +93,7 @@ class SdlHost final : public Host {
 
   void playAudio(const int16_t* samples, std::size_t count) override { audio_.play(samples, count); }
   bool consumesAudio() const override { return audio_.isOpen(); }
+  bool needsTimelyAudio() const override { return !audio_.isLetGo(); }
   bool realTime() const override { return true; }
 
   // What the program leaves at the prompt it prints itself, as it does
