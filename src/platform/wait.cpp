@@ -16,10 +16,10 @@ constexpr uint64_t kRefreshesPerSecond = 60;
 // of a second of timer ticks is delivered; older ones are dropped, together
 // with their audio, so the game does not race to catch up.
 constexpr uint64_t kLatestCatchUp = kPitHz / 10;
-// A real-time host's sound device is fed at least this often, also while
-// the timer runs at the BIOS's 18.2 ticks a second (at the game's 96 the
-// ticks come first). Well inside the lead the device starts with.
-constexpr uint64_t kLongestFeed = kPitHz * 12 / 1000;
+// A real-time host's playing sound device is fed this often, whatever the
+// timer's rate: each feed lifts its queue from the 20 ms it keeps in hand
+// to about 43 ms, under its 50 ms cap. Ticks due meanwhile come then.
+constexpr uint64_t kLongestFeed = kPitHz * 20 / 1000;
 // With nothing due at all, a real-time host still looks in once a second.
 constexpr uint64_t kLongestSleep = kPitHz;
 

@@ -131,7 +131,7 @@ TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
       {12428, true, false, 97, 97, 1, "the ticks feed the sound often enough"},
       {12428, false, true, 97 + 11, 97 + 12, 12, "12 new pictures a second"},
       {0, false, false, 19, 19, 1, "the BIOS's ticks only"},
-      {0, true, false, 84, 84 + 19, 1, "the sound fed every 12 ms, and the BIOS's ticks"},
+      {0, true, false, 50, 50 + 19, 1, "the sound fed every 20 ms, and the BIOS's ticks"},
   };
   for (const Case& c : cases) {
     DesktopHost host;
@@ -188,7 +188,7 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
   const Case cases[] = {
       {false, true, 13, 13, "no sound device: the last tick of each frame (and the first picture)"},
       {true, false, 25, 25, "a device let go: also the first tick, where a sound the frame set up begins"},
-      {true, true, 84, 86, "a playing device: fed every 12 ms, the ticks on the way"},
+      {true, true, 50, 50 + 12, "a playing device: fed every 20 ms, and the last tick of each frame"},
   };
   for (const Case& c : cases) {
     DeviceHost host;

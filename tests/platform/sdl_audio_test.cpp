@@ -37,6 +37,7 @@ constexpr std::size_t kTick = 500;  // about what the game gives at each timer t
 void feed(pc::SdlAudio& audio, const std::vector<int16_t>& samples, std::size_t total, bool paced) {
   for (std::size_t given = 0; given < total; given += kTick) {
     audio.play(samples.data(), kTick);
+    audio.flush();  // as the game does before it sleeps
     if (paced) std::this_thread::sleep_for(std::chrono::microseconds(kTick * 1000000 / 48000));
   }
 }
@@ -85,6 +86,23 @@ TEST(SdlAudio, StartsOnSteadyFeedingLetsTheDeviceGoInSilenceAndBringsItBack) {
   EXPECT_EQ(audio.whole().closings, 1u);
   audio.close();
   EXPECT_TRUE(soonThreads(0));
+}
+
+// Before the device takes its first samples only the newest lead waits;
+// the machine's pieces of 1,024 on top of it are not cut at the cap.
+TEST(SdlAudio, KeepsTheNewestLeadUntilTheDevicePullsAndDropsNothingForIt) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  pc::SdlAudio audio;
+  std::string error;
+  ASSERT_TRUE(audio.open(error)) << error;
+  audio.hold(true);  // it never starts pulling
+  const std::vector<int16_t> tone(1024, 2000);
+  for (int i = 0; i < 20; ++i) {
+    audio.play(tone.data(), tone.size());
+    audio.flush();
+  }
+  EXPECT_EQ(audio.whole().dropped, 0u);
+  audio.close();
 }
 
 }  // namespace

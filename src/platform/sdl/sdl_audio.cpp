@@ -68,10 +68,31 @@ void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
     if (audio.fed_ < kFirstSamples) ++audio.first_.underruns;
   }
   audio.pulled_ += count;
+  audio.lastPull_ = std::chrono::steady_clock::now();
 }
 
+// The machine hands over its sound in pieces, up to each timer tick it
+// delivers; they wait here until the game is about to sleep, so that each
+// feed is matched as a whole, by what it leaves queued.
 void SdlAudio::play(const int16_t* samples, std::size_t count) {
   if (!present_ || samples == nullptr) return;
+  while (count > 0) {
+    const std::size_t part = std::min(count, pending_.size() - pendingCount_);
+    std::copy(samples, samples + part, pending_.begin() + static_cast<std::ptrdiff_t>(pendingCount_));
+    pendingCount_ += part;
+    samples += part;
+    count -= part;
+    if (pendingCount_ == pending_.size()) flush();
+  }
+}
+
+void SdlAudio::flush() {
+  if (pendingCount_ == 0) return;
+  feed(pending_.data(), pendingCount_);
+  pendingCount_ = 0;
+}
+
+void SdlAudio::feed(const int16_t* samples, std::size_t count) {
   if (!startedOnce_) {
     const auto now = std::chrono::steady_clock::now();
     if (fed_ == 0) firstFeed_ = lastFeed_ = steadySince_ = now;
@@ -124,10 +145,13 @@ void SdlAudio::queue(const int16_t* samples, std::size_t count) {
   fed_ += count;
   const bool running = pulled_ > 0;
   if (running) {
-    match_.deviceTook(pulled_, std::chrono::steady_clock::now());
-  } else if (count > kLeadSamples) {
-    samples += count - kLeadSamples;
-    count = kLeadSamples;
+    match_.deviceTook(pulled_, lastPull_, std::chrono::steady_clock::now());
+  } else {
+    if (count > kLeadSamples) {
+      samples += count - kLeadSamples;
+      count = kLeadSamples;
+    }
+    ring_.discard(ring_.size() + count > kLeadSamples ? ring_.size() + count - kLeadSamples : 0);
   }
   while (count > 0) {
     const std::size_t part = std::min(count, kMatchChunk);
@@ -145,7 +169,6 @@ void SdlAudio::queue(const int16_t* samples, std::size_t count) {
     samples += part;
     count -= part;
   }
-  if (pulled_ == 0 && ring_.size() > kLeadSamples) ring_.discard(ring_.size() - kLeadSamples);  // the newest lead only
 }
 
 // Never under the queue's lock: the device's thread holds its own lock

@@ -65,6 +65,7 @@ class SdlHost final : public Host {
 
   // An event cuts the sleep short; without a window there are none to wait for.
   void waitUntil(uint64_t until) override {
+    audio_.flush();
     if (paused_) {
       // Nothing is due while the clock stands: wait for the focus to come
       // back, waking a few times a second for a close request by signal.
