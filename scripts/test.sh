@@ -18,10 +18,10 @@ echo "== build and tests"
 cmake -S . -B build -G Ninja -DLQ_TESTS=ON -DLQ_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 # The bot's proof of every deal of every level (tests/proof, label proof)
-# is left out until the bot's search wins them in seconds: today some deals
-# run it past ten minutes. `ctest --test-dir build -L proof -LE known_loss`
-# runs it; `-L known_loss` checks that the deals listed as lost still are.
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" -LE proof
+# runs with the rest. The deals listed as not won yet (label known_loss)
+# each cost the bot's whole search, ten minutes and more: `ctest --test-dir
+# build -L known_loss` checks that they are still lost.
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" -LE known_loss
 
 echo "== Release build, as the package is made, and the package"
 # Built whole (tests and benchmarks too), so that no warning of -O3 creeps

@@ -59,6 +59,11 @@ void waitTicks(uint16_t ticks) {
 
 void waitTowards(uint16_t ticks) { pc::waitForTimerTicks(ticks > FrameClock ? ticks - FrameClock : 1); }
 
+void waitForTimeOfDay() {
+  const bool ours = pc::getVector(pc::kTimerVector) == timerTick;
+  pc::waitForTimerTicks(ours ? chainCount : 1);
+}
+
 void resetTimer() {
   FrameClock = 0;
   timerDivisor = 0;

@@ -26,6 +26,10 @@ void waitTicks(uint16_t ticks);
 // One wait of a loop that runs until FrameClock reaches `ticks` or a key
 // does something: the ticks on the way do not wake the loop.
 void waitTowards(uint16_t ticks);
+// One wait of a loop that reads only the time of day and what keys do:
+// the time of day moves on only when the previous handler runs, so the
+// ticks before that do not wake the loop.
+void waitForTimeOfDay();
 
 void resetTimer();
 void inspectTimer();

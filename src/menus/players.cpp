@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devices/key_entry.h"
+#include "devices/timer.h"
 #include "kits/graphics/graphics.h"
 #include "kits/graphics/graphics_state.h"
 #include "levels/score.h"
@@ -15,7 +16,6 @@
 #include "menus/story.h"
 #include "platform/dos.h"
 #include "platform/inspect.h"
-#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
 #include "records/game_settings.h"
@@ -125,7 +125,7 @@ void beginEpisodeAfresh() {
 int16_t selectPlayer(int16_t mode, int16_t state) {
   gfx::showLibraryPicture(mainLibrary, pictureName("24").c_str(), 0, 0, page::kDisplayB);
   if (mode == 1 && state < 4) {
-    while (secondsSince(stepClock) < kIntroSeconds && !ActionFlags.anyKey) pc::waitForInterrupt();
+    while (secondsSince(stepClock) < kIntroSeconds && !ActionFlags.anyKey) waitForTimeOfDay();
   }
   gfx::showPage(page::kDisplayB);
   gfx::setActivePage(page::kDisplayB);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
@@ -61,5 +61,5 @@ void storyStep() {
 
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();
-  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) pc::waitForInterrupt();
+  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForTimeOfDay();
 }

@@ -18,7 +18,6 @@
 #include "music/music.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
-#include "platform/wait.h"
 #include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
@@ -240,7 +239,7 @@ void loadResidentData() {
   gfx::setPalette(gamePalette);
   while (storyState < 3) {
     splashStep(storyState);
-    pc::waitForInterrupt();
+    waitForTimeOfDay();
   }
 }
 
@@ -255,7 +254,7 @@ void startUp() {
   // longer takes the seconds that used to bring it.
   while (storyState < 5 || storyState == 10) {
     storyStep();
-    pc::waitForInterrupt();
+    waitForTimeOfDay();
   }
   if (storyState == 5) readKey();
 

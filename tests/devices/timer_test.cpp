@@ -61,6 +61,23 @@ TEST_F(TimerTest, AFrameOfEightTicksLastsEightyThreeMilliseconds) {
   EXPECT_NEAR(seconds() - start, 0.0833, 0.0005);
 }
 
+TEST_F(TimerTest, ALoopOnTheTimeOfDayIsWokenByTheTicksThatMoveItOn) {
+  runTicks(1);
+  const uint32_t start = pc::biosTickCount();
+  int waits = 0;
+  while (pc::biosTickCount() < start + 10) {
+    const uint32_t before = pc::biosTickCount();
+    const uint16_t clock = FrameClock;
+    waitForTimeOfDay();
+    ++waits;
+    EXPECT_EQ(pc::biosTickCount(), before + 1) << "wait " << waits;
+    if (waits > 1) {
+      EXPECT_EQ(static_cast<uint16_t>(FrameClock - clock), 4) << "every fourth tick chains to it";
+    }
+  }
+  EXPECT_EQ(waits, 10);
+}
+
 TEST_F(TimerTest, ShutdownGivesTheTimerBack) {
   runTicks(3);
   soundShutdown();

@@ -179,6 +179,17 @@ void countTick() {
   pc::outp(0x20, 0x20);
 }
 
+// A fresh machine on `host` with the game's 96 ticks a second, counted.
+void startGameTimer(pc::Host& host) {
+  pc::installHost(&host);
+  pc::resetMachine();
+  pc::outp(0x43, 0x34);
+  pc::outp(0x40, 12428 & 0xFF);
+  pc::outp(0x40, 12428 >> 8);
+  pc::setVector(pc::kTimerVector, countTick);
+  tickTimes.clear();
+}
+
 TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
   struct Case {
     bool hearing, timely;
@@ -194,14 +205,8 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
     DeviceHost host;
     host.hearing = c.hearing;
     host.timely = c.timely;
-    pc::installHost(&host);
-    pc::resetMachine();
+    startGameTimer(host);
     pc::display().videoMode = pc::kEgaVideoMode;
-    pc::outp(0x43, 0x34);
-    pc::outp(0x40, 12428 & 0xFF);
-    pc::outp(0x40, 12428 >> 8);
-    pc::setVector(pc::kTimerVector, countTick);
-    tickTimes.clear();
     for (int frame = 0; frame < 12; ++frame) {
       frameClock = 0;
       while (frameClock < 8) pc::waitForTimerTicks(8 - frameClock);
@@ -248,13 +253,7 @@ TEST(TickWaits, ALongCountIsNoStallButAKeyEndsItAndALateWakeDropsTheOldTicks) {
     LateHost host;
     host.keyTime = c.keyAt;
     host.lateBy = c.lateBy;
-    pc::installHost(&host);
-    pc::resetMachine();
-    pc::outp(0x43, 0x34);
-    pc::outp(0x40, kTick & 0xFF);
-    pc::outp(0x40, kTick >> 8);
-    pc::setVector(pc::kTimerVector, countTick);
-    tickTimes.clear();
+    startGameTimer(host);
     pc::waitForTimerTicks(60);
     ASSERT_EQ(tickTimes.size(), c.ticks) << c.what;
     for (std::size_t i = 0; i < tickTimes.size(); ++i) EXPECT_EQ(tickTimes[i], c.firstTick + i * kTick) << c.what;

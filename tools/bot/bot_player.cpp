@@ -35,8 +35,10 @@ constexpr int kNear = 14;         // columns and rows within which a Murkle is w
 constexpr int kFallerNear = 5;    // columns
 constexpr int kStuckFrames = 40;  // frames without any way before the bot gives up
 constexpr int kMostAhead = 160;
-constexpr int kLongestWay = 2000;  // frames from one checkpoint to the next before the way is given up
-constexpr int kDeepest = 96;       // checkpoints whose ways are told apart by where they lead
+constexpr int kLongestWay = 2000;    // frames from one checkpoint to the next before the way is given up
+constexpr int kNoNearer = 400;       // frames without coming nearer the goal before the way is given up
+constexpr int kNoNearerLooks = 150;  // looks ahead without coming nearer the goal, likewise
+constexpr int kDeepest = 96;         // checkpoints whose ways are told apart by where they lead
 
 bool dangerNear(int16_t difficulty) {
   for (int i = 0; i < murkleCount; ++i) {
@@ -78,7 +80,10 @@ Ahead lookAhead(Policy& policy, const std::vector<uint8_t>& moves, int frames) {
       const uint8_t bits = i < moves.size() ? moves[i] : policy.nextBits();
       ahead.played[i] = bits;
       const FrameEnd end = playBits(bits);
-      if (end == FrameEnd::won) break;
+      if (end == FrameEnd::won) {
+        ++ahead.frames;  // the frame that wins is a safe one to play
+        break;
+      }
       if (end != FrameEnd::goesOn) {
         ahead.caught = true;
         break;
@@ -299,6 +304,8 @@ class Search {
     const long progress = progressOf(map_) + run.pours;
     const int16_t wrongBefore = wrongCount;
     const int begun = run.frames;
+    uint64_t goal = 0;
+    int nearest = -1, nearerAt = run.frames, nearerProbes = ledger_.probes;
     for (;;) {
       if (run.frames - begun > kLongestWay) {
         failure = "no word revealed or matched, no bucket taken, no slime poured in " + std::to_string(kLongestWay) +
@@ -321,6 +328,19 @@ class Search {
         run.stuckFrames = run.policy.stuck.empty() ? 0 : run.stuckFrames + 1;
         if (run.stuckFrames > kStuckFrames) {
           failure = run.policy.stuck;
+          return SegmentEnd::lost;
+        }
+        // Dodging a Murkle back and forth for ever is no way.
+        const int distance = run.policy.goalDistance();
+        if (run.policy.goalKey() != goal || (distance >= 0 && (nearest < 0 || distance < nearest))) {
+          goal = run.policy.goalKey();
+          nearest = distance;
+          nearerAt = run.frames;
+          nearerProbes = ledger_.probes;
+        } else if (run.frames - nearerAt > kNoNearer || ledger_.probes - nearerProbes > kNoNearerLooks) {
+          failure = "no nearer to what the play needs in " + std::to_string(run.frames - nearerAt) + " frames and " +
+                    std::to_string(ledger_.probes - nearerProbes) + " looks ahead, at frame " +
+                    std::to_string(run.frames);
           return SegmentEnd::lost;
         }
         if (dangerNear(start_.difficulty)) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kFrameCodes = 7;
 constexpr std::size_t kFieldsKept = 16;
+constexpr std::size_t kItemWaysKept = 4;
 constexpr int kLowSlime = 3;        // portions used from which the bot goes for a bucket anywhere
 constexpr int kBucketPortions = 2;  // what a bucket gives back on Hard
 
@@ -62,11 +63,10 @@ Policy::Policy(const LevelMap& map) : map_(map) {
   const levelcheck::HeroPaths& paths = map.paths;
   const std::size_t spots = paths.spots.size();
   arena_.resize(spots * kFieldsKept);
+  itemSpots_.assign(map.items.size(), {});
+  for (std::size_t spot = 0; spot < spots; ++spot)
+    for (uint16_t n : map.itemsTouched[spot]) itemSpots_[n].push_back(static_cast<int>(spot));
   queue_.reserve(spots);
-  seen_.assign(spots, 0);
-  steps_.resize(spots);
-  parent_.resize(spots);
-  firstStep_.resize(spots);
   firstPrevious_.assign(spots + 1, 0);
   for (int to : paths.moves) ++firstPrevious_[static_cast<std::size_t>(to) + 1];
   for (std::size_t i = 0; i < spots; ++i) firstPrevious_[i + 1] += firstPrevious_[i];
@@ -90,36 +90,26 @@ uint8_t Policy::nextBits() {
   const int here = map_.spotOf(heroCol, heroRow, jumpCount);
   if (here < 0) {
     stuck = "the hero stood where his moves never lead";
+    distance_ = -1;
     return 0;
   }
-  // The way to a book found last is followed while the play stands as it
-  // did and the hero is where the way says.
-  const long key = playKey();
-  if (key == wayKey_ && step_ < way_.size() && way_[step_].from == here) return demoBits(way_[step_++].keys);
-  way_.clear();
-  wayKey_ = -1;
   const Goal goal = currentGoal();
+  const int* way = goalField(goal);
+  goalKey_ = keyOf(goal);
+  distance_ = way[here];
   // A book close by first, or with the slime running low a bucket however
   // far, whichever is nearer; then what the play needs.
   if (goal.item < 0) {
-    const int nearby = nearbyItem(here, goal.forbidden);
+    const ItemSteps books = itemSteps(goal);
+    const int nearby = books(here);
     if (slimeUsed >= kLowSlime) {
-      const int* buckets = bucketField(goal.forbidden);
-      const int m = bestMove(here, buckets);
-      if (m >= 0 && (nearby < 0 || buckets[map_.paths.moves[m]] + 1 < steps_[nearby]))
-        return demoBits(map_.paths.moveKeys[m]);
+      const int* buckets = bucketField(goal);
+      const int m = bestMove(here, [&](int spot) { return buckets[spot]; });
+      if (m >= 0 && (nearby <= 0 || buckets[map_.paths.moves[m]] + 1 < nearby)) return demoBits(map_.paths.moveKeys[m]);
     }
-    if (nearby >= 0) {
-      for (int spot = nearby; spot != here; spot = parent_[spot])
-        way_.push_back({parent_[spot], map_.paths.moveKeys[firstStep_[spot]]});
-      std::reverse(way_.begin(), way_.end());
-      wayKey_ = key;
-      step_ = 0;
-      return demoBits(way_[step_++].keys);
-    }
+    if (nearby > 0) return demoBits(map_.paths.moveKeys[bestMove(here, books)]);
   }
-  const int* way = goalField(goal);
-  const int m = bestMove(here, way);
+  const int m = bestMove(here, [&](int spot) { return way[spot]; });
   if (m < 0) {
     stuck = goal.what;
     return 0;
@@ -127,78 +117,89 @@ uint8_t Policy::nextBits() {
   return demoBits(map_.paths.moveKeys[m]);
 }
 
-// Of the moves from here, the first in the variant's turn of those that
-// come nearest.
-int Policy::bestMove(int here, const int* distance) const {
-  const levelcheck::HeroPaths& paths = map_.paths;
-  const int begin = paths.firstMove[here], count = paths.firstMove[here + 1] - begin;
-  int best = -1, bestDistance = -1;
-  for (int j = 0; j < count; ++j) {
-    const int m = begin + (j + variant_.turn) % count;
-    const int d = distance[static_cast<std::size_t>(paths.moves[m])];
-    if (d >= 0 && (best < 0 || d < bestDistance)) {
-      best = m;
-      bestDistance = d;
-    }
-  }
-  return best;
+int Policy::ItemSteps::operator()(int spot) const {
+  int best = kFar;
+  for (std::size_t n = 0; n < there.size(); ++n)
+    if (there[n]) best = std::min<int>(best, steps[n * spots + static_cast<std::size_t>(spot)]);
+  return best == kFar ? -1 : best;
+}
+
+uint64_t Policy::keyOf(const Goal& goal) {
+  uint64_t key = 14695981039346656037ULL;
+  for (uint64_t value : {uint64_t{1}, uint64_t{goal.exit}, static_cast<uint64_t>(goal.item + 1), uint64_t{goal.touch},
+                         uint64_t{goal.avoid}, uint64_t{goal.forbidden}, uint64_t{goal.stoppers}})
+    key = mixKey(key, value);
+  return key;
 }
 
 const int* Policy::goalField(const Goal& goal) {
-  uint64_t key = 14695981039346656037ULL;
-  for (uint64_t value : {uint64_t{1}, uint64_t{goal.exit}, static_cast<uint64_t>(goal.item + 1), uint64_t{goal.touch},
-                         uint64_t{goal.avoid}, uint64_t{goal.forbidden}})
-    key = mixKey(key, value);
   return field(
-      key, goal.forbidden, [&](int spot) { return reached(spot, goal); }, INT32_MAX);
+      keyOf(goal), goal.forbidden, [&](int spot) { return reached(spot, goal); }, INT32_MAX);
 }
 
-// A book is always worth a detour; a bucket only when the slime it gives
-// back would not spill over a full supply.
-bool Policy::holdsItem(int spot, bool buckets) const {
-  for (uint16_t n : map_.itemsTouched[static_cast<std::size_t>(spot)])
-    if (itemThere(map_, n) && (map_.bucket[n] ? buckets || slimeUsed >= kBucketPortions : !buckets)) return true;
+// Whether the hero takes an item there: one still there that the touch comes
+// to before a frame stops it.
+bool Policy::takesItem(int spot, int item, uint8_t stoppers) const {
+  const std::size_t at = static_cast<std::size_t>(spot);
+  const std::vector<uint16_t>& items = map_.itemsTouched[at];
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if ((item < 0 ? map_.bucket[items[i]] && itemThere(map_, items[i]) : items[i] == item) &&
+        !(map_.framesBefore[at][i] & stoppers))
+      return true;
   return false;
 }
 
 // The ways to the buckets still there, however far.
-const int* Policy::bucketField(uint8_t forbidden) {
-  uint64_t key = mixKey(mixKey(14695981039346656037ULL, 3), forbidden);
+const int* Policy::bucketField(const Goal& goal) {
+  uint64_t key = mixKey(mixKey(mixKey(14695981039346656037ULL, 3), goal.forbidden), goal.stoppers);
   for (std::size_t n = 0; n < map_.items.size(); ++n)
     if (map_.bucket[n]) key = mixKey(key, itemThere(map_, static_cast<int>(n)));
   return field(
-      key, forbidden, [&](int spot) { return holdsItem(spot, true); }, INT32_MAX);
+      key, goal.forbidden, [&](int spot) { return takesItem(spot, -1, goal.stoppers); }, INT32_MAX);
 }
 
-// Breadth first from here, as far as the bot would go for a book or
-// bucket: the nearest spot that takes one, -1 for none.
-int Policy::nearbyItem(int here, uint8_t forbidden) {
-  const levelcheck::HeroPaths& paths = map_.paths;
-  if (++stamp_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    stamp_ = 1;
-  }
-  queue_.clear();
-  queue_.push_back(here);
-  seen_[here] = stamp_;
-  steps_[here] = 0;
-  for (std::size_t next = 0; next < queue_.size(); ++next) {
-    const int from = queue_[next];
-    if (steps_[from] >= variant_.greed) break;
-    const int begin = paths.firstMove[from], count = paths.firstMove[from + 1] - begin;
-    for (int j = 0; j < count; ++j) {
-      const int m = begin + (j + variant_.turn) % count;
-      const int to = paths.moves[m];
-      if (seen_[to] == stamp_ || (map_.frameMask[to] & forbidden)) continue;
-      seen_[to] = stamp_;
-      steps_[to] = steps_[from] + 1;
-      parent_[to] = from;
-      firstStep_[to] = m;  // the move that comes here
-      if (holdsItem(to, false)) return to;
-      queue_.push_back(to);
+// The steps to each book and bucket still there, as far as the bot would go
+// out of its way for one. Each item's steps are kept while the frames to
+// keep clear of stay the same, so taking an item costs no new search.
+Policy::ItemSteps Policy::itemSteps(const Goal& goal) {
+  const std::size_t spots = map_.paths.spots.size(), items = map_.items.size();
+  const uint8_t forbidden = goal.forbidden;
+  const uint64_t key = mixKey(mixKey(mixKey(14695981039346656037ULL, forbidden), goal.stoppers), variant_.greed);
+  auto kept = std::find_if(itemWays_.begin(), itemWays_.end(), [&](const ItemWays& ways) { return ways.key == key; });
+  if (kept == itemWays_.end()) {
+    if (itemWays_.size() >= kItemWaysKept) itemWays_.erase(itemWays_.begin());
+    ItemWays made{key, std::vector<uint8_t>(items * spots, kFar)};
+    for (std::size_t n = 0; n < items; ++n) {
+      uint8_t* steps = &made.steps[n * spots];
+      queue_.clear();
+      for (int spot : itemSpots_[n])
+        if (!(map_.frameMask[spot] & forbidden) && takesItem(spot, static_cast<int>(n), goal.stoppers)) {
+          steps[spot] = 0;
+          queue_.push_back(spot);
+        }
+      for (std::size_t next = 0; next < queue_.size(); ++next) {
+        const int to = queue_[next];
+        if (steps[to] >= variant_.greed) break;
+        for (int i = firstPrevious_[to]; i < firstPrevious_[to + 1]; ++i) {
+          const int from = previous_[static_cast<std::size_t>(i)];
+          if (steps[from] != kFar || (map_.frameMask[from] & forbidden)) continue;
+          steps[from] = static_cast<uint8_t>(steps[to] + 1);
+          queue_.push_back(from);
+        }
+      }
     }
+    itemWays_.push_back(std::move(made));
+    kept = itemWays_.end() - 1;
+  } else {
+    std::rotate(kept, kept + 1, itemWays_.end());  // the latest used last
+    kept = itemWays_.end() - 1;
   }
-  return -1;
+  ItemSteps found{kept->steps.data(), spots, std::vector<bool>(items)};
+  // A book is always worth a detour; a bucket only when the slime it gives
+  // back would not spill over a full supply.
+  for (std::size_t n = 0; n < items; ++n)
+    found.there[n] = itemThere(map_, static_cast<int>(n)) && (!map_.bucket[n] || slimeUsed >= kBucketPortions);
+  return found;
 }
 
 // Breadth first backwards from every spot that meets the goal, never
@@ -241,15 +242,6 @@ const int* Policy::field(uint64_t key, uint8_t forbidden, Meets meets, int withi
   return distance;
 }
 
-// What decides the goal: the exit, the word in play, the frame touched
-// last, the matches and the items left.
-long Policy::playKey() const {
-  long items = 0;
-  for (std::size_t n = 0; n < map_.items.size(); ++n) items += itemThere(map_, static_cast<int>(n));
-  return exitState | wordActive << 2 | activeWord << 3 | (frameAt(map_, lastFrame.column, lastFrame.row) + 1) << 6 |
-         matchCount << 10 | items << 14 | static_cast<long>(slimeUsed) << 22;
-}
-
 Policy::Goal Policy::currentGoal() const {
   Goal goal;
   if (exitState != 0) {
@@ -280,14 +272,16 @@ Policy::Goal Policy::currentGoal() const {
     goal.forbidden = static_cast<uint8_t>(0x7F & ~goal.avoid);
     goal.what = "no way to bucket " + std::to_string(variant_.bucket);
   }
+  // With a word in play any frame stops the touch, without one a question mark.
+  goal.stoppers = 0x7F;
+  if (!wordActive)
+    for (int k = 0; k < kFrameCodes; ++k)
+      if (frameCode(map_, k) >= kFrameCodes) goal.stoppers &= static_cast<uint8_t>(~(1 << k));
   return goal;
 }
 
 bool Policy::reached(int spot, const Goal& goal) const {
-  if (goal.item >= 0) {
-    const std::vector<uint16_t>& items = map_.itemsTouched[spot];
-    return std::find(items.begin(), items.end(), goal.item) != items.end();
-  }
+  if (goal.item >= 0) return takesItem(spot, goal.item, goal.stoppers);
   if (goal.exit) return map_.inExit[spot];
   return (map_.frameMask[spot] & goal.touch) && !(map_.frameMask[spot] & goal.avoid);
 }

@@ -3,6 +3,7 @@
 // way to what the play needs next (a question mark, the picture of the
 // revealed word without bumping another, the open exit; a book or bucket
 // close by on the way), the ways found with the game's own hero moves.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,22 +32,23 @@ class Policy {
  public:
   explicit Policy(const LevelMap& map);
 
-  void follow(const Variant& variant) {
-    variant_ = variant;
-    wayKey_ = -1;
-  }
+  void follow(const Variant& variant) { variant_ = variant; }
   const Variant& variant() const { return variant_; }
   std::string stuck;  // why the last call found no way
 
   // The input bits of the next frame.
   uint8_t nextBits();
+  // What the last call went for, and the steps from the hero to it then (-1 none known).
+  uint64_t goalKey() const { return goalKey_; }
+  int goalDistance() const { return distance_; }
 
  private:
   struct Goal {
     bool exit = false;
     int item = -1;
     uint8_t touch = 0, avoid = 0, forbidden = 0;
-    std::string what;  // said when there is no way
+    uint8_t stoppers = 0;  // the frames that stop the touch before the items after them
+    std::string what;      // said when there is no way
   };
   // The steps from every spot to the nearest that meets a goal, -1 where
   // none leads; made once a goal and kept for the next time it is wanted.
@@ -58,30 +60,53 @@ class Policy {
   static Goal matchGoal(int picture, int revealed);
   Goal currentGoal() const;
   bool reached(int spot, const Goal& goal) const;
+  static uint64_t keyOf(const Goal& goal);
   const int* goalField(const Goal& goal);
-  bool holdsItem(int spot, bool buckets) const;
-  const int* bucketField(uint8_t forbidden);
-  int nearbyItem(int here, uint8_t forbidden);
-  long playKey() const;
+  bool takesItem(int spot, int item, uint8_t stoppers) const;  // item -1: any bucket still there
+  const int* bucketField(const Goal& goal);
+  // The steps from a spot to the nearest item still there, -1 beyond the
+  // bot's greed.
+  static constexpr uint8_t kFar = 255;
+  struct ItemSteps {
+    const uint8_t* steps;  // by item, then spot
+    std::size_t spots;
+    std::vector<bool> there;
+    int operator()(int spot) const;
+  };
+  ItemSteps itemSteps(const Goal& goal);
   template <typename Meets>
   const int* field(uint64_t key, uint8_t forbidden, Meets meets, int within);
-  int bestMove(int here, const int* distance) const;
+  // Of the moves from here, the first in the variant's turn of those that
+  // come nearest by `steps` (a spot's steps, -1 for no way).
+  template <typename Steps>
+  int bestMove(int here, const Steps& steps) const {
+    const levelcheck::HeroPaths& paths = map_.paths;
+    const int begin = paths.firstMove[here], count = paths.firstMove[here + 1] - begin;
+    int best = -1, bestSteps = -1;
+    for (int j = 0; j < count; ++j) {
+      const int m = begin + (j + variant_.turn) % count;
+      const int d = steps(paths.moves[static_cast<std::size_t>(m)]);
+      if (d >= 0 && (best < 0 || d < bestSteps)) {
+        best = m;
+        bestSteps = d;
+      }
+    }
+    return best;
+  }
 
   const LevelMap& map_;
   Variant variant_;
   std::vector<int> firstPrevious_, previous_;  // the moves backwards: which spots lead to each
   std::vector<Field> fields_;                  // the latest used last
   std::vector<int> arena_, queue_;
-  std::vector<uint32_t> seen_;  // by stamp: the spots the search from here has come to
-  uint32_t stamp_ = 0;
-  std::vector<int> steps_, parent_, firstStep_;
-  struct Step {
-    int from;
-    uint8_t keys;
+  std::vector<std::vector<int>> itemSpots_;  // by item: the spots that take it
+  struct ItemWays {
+    uint64_t key;                // the frames kept clear of, and the greed
+    std::vector<uint8_t> steps;  // by item, then spot
   };
-  std::vector<Step> way_;  // to the book close by
-  std::size_t step_ = 0;
-  long wayKey_ = -1;
+  std::vector<ItemWays> itemWays_;  // the latest used last
+  uint64_t goalKey_ = 0;
+  int distance_ = -1;
 };
 
 }  // namespace bot

@@ -53,6 +53,7 @@ void markLoadedLevel(LevelMap& map) {
   const std::size_t count = map.paths.spots.size();
   map.frameMask.assign(count, 0);
   map.itemsTouched.assign(count, {});
+  map.framesBefore.assign(count, {});
   map.inExit.assign(count, false);
   for (std::size_t i = 0; i < count; ++i) {
     const levelcheck::HeroSpot& spot = map.paths.spots[i];
@@ -61,8 +62,19 @@ void markLoadedLevel(LevelMap& map) {
       if (map.frames[k].column >= 0 && window.holds(map.frames[k].column, map.frames[k].row, false))
         map.frameMask[i] |= static_cast<uint8_t>(1 << k);
     for (std::size_t n = 0; n < map.items.size(); ++n)
-      if (window.holds(map.items[n].column, map.items[n].row, true))
+      if (window.holds(map.items[n].column, map.items[n].row, true)) {
         map.itemsTouched[i].push_back(static_cast<uint16_t>(n));
+        // The touch goes row by row, each from the left.
+        const Cell item = map.items[n];
+        uint8_t before = 0;
+        for (int k = 0; k < kFrameCodes; ++k) {
+          const Cell frame = map.frames[k];
+          if ((map.frameMask[i] & 1 << k) &&
+              (frame.row < item.row || (frame.row == item.row && frame.column < item.column)))
+            before |= static_cast<uint8_t>(1 << k);
+        }
+        map.framesBefore[i].push_back(before);
+      }
     map.inExit[i] = standsInExit(spot.column, spot.row);
   }
 }

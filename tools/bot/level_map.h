@@ -27,6 +27,9 @@ struct LevelMap {
   // Per spot: the frames it touches (bit by code), the items, whether it is in the exit.
   std::vector<uint8_t> frameMask;
   std::vector<std::vector<uint16_t>> itemsTouched;
+  // Per spot, alike itemsTouched: the frames the touch comes to before the
+  // item; the first of them that stops the touch leaves the item there.
+  std::vector<std::vector<uint8_t>> framesBefore;
   std::vector<bool> inExit;
 
   int spotOf(int column, int row, int jump) const;  // -1 when the hero is nowhere known
