@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content_levels.h"
 #include "level_deals.h"
 #include "level_file.h"
 #include "level_reach.h"
@@ -18,25 +19,7 @@
 
 namespace {
 
-// A level source of the content folder: its path and its name ("lq3.S0").
-struct LevelCase {
-  std::string path, name;
-};
-void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.name; }
-
-std::vector<LevelCase> contentLevels() {
-  std::vector<LevelCase> levels;
-  for (const auto& episode : std::filesystem::directory_iterator(LQ_CONTENT_DIR)) {
-    const std::filesystem::path folder = episode.path() / "levels";
-    if (!std::filesystem::is_directory(folder)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      if (entry.path().extension() == ".level") levels.push_back({entry.path().string(), entry.path().stem().string()});
-  }
-  std::sort(levels.begin(), levels.end(), [](const LevelCase& a, const LevelCase& b) { return a.path < b.path; });
-  return levels;
-}
-
-class EpisodeLevel : public testing::TestWithParam<LevelCase> {
+class EpisodeLevel : public testing::TestWithParam<ContentLevel> {
  protected:
   tools::LevelFile compile() const {
     return tools::parseLevelSource(GetParam().path, tools::readWholeFile(GetParam().path));
@@ -45,7 +28,7 @@ class EpisodeLevel : public testing::TestWithParam<LevelCase> {
 
 TEST(EpisodeLevels, BothEpisodesHaveLevelsInTheContentFolder) {
   std::set<std::string> episodes;
-  for (const LevelCase& level : contentLevels()) episodes.insert(level.name.substr(0, level.name.find('.')));
+  for (const ContentLevel& level : contentLevels()) episodes.insert(level.name.substr(0, level.name.find('.')));
   EXPECT_EQ(episodes, (std::set<std::string>{"lq2", "lq3"}));
 }
 
@@ -125,10 +108,6 @@ TEST_P(EpisodeLevel, FramesAndExitHangOnOpenWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeLevel, testing::ValuesIn(contentLevels()),
-                         [](const testing::TestParamInfo<LevelCase>& info) {
-                           std::string name = info.param.name;
-                           std::replace(name.begin(), name.end(), '.', '_');
-                           return name;
-                         });
+                         [](const testing::TestParamInfo<ContentLevel>& info) { return levelTestName(info.param); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "content_levels.h"
 #include "level_file.h"
 #include "level_source.h"
 #include "picture.h"
@@ -41,25 +42,6 @@ const std::map<std::string, int> kSheetGround = {
     {"lq3/back7", 0}, {"lq3/back8", 0}, {"lq3/back9", 0}, {"lq2/back2", 0}, {"lq2/back3", 0},  {"lq2/back4", 0},
     {"lq2/back5", 0}, {"lq2/back6", 0}, {"lq2/back7", 9}, {"lq2/back8", 0}, {"lq2/back9", 11},
 };
-
-struct ContentLevel {
-  std::string episode, path, name;
-};
-void PrintTo(const ContentLevel& level, std::ostream* out) { *out << level.name; }
-
-std::vector<ContentLevel> everyLevel() {
-  std::vector<ContentLevel> levels;
-  for (const auto& episode : fs::directory_iterator(LQ_CONTENT_DIR)) {
-    const fs::path folder = episode.path() / "levels";
-    if (!fs::is_directory(folder)) continue;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".level")
-        levels.push_back({episode.path().filename().string(), entry.path().string(), entry.path().stem().string()});
-    }
-  }
-  std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
-  return levels;
-}
 
 tools::IndexedPicture mainPicture(const std::string& episode, const std::string& stem) {
   const fs::path folder = fs::path(LQ_CONTENT_DIR) / episode / "main";
@@ -166,11 +148,7 @@ TEST_P(OpenAirSquares, NoSheetGroundShowsOverWhatIsBehind) {
                               << ") over what is behind it:" << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, OpenAirSquares, testing::ValuesIn(everyLevel()),
-                         [](const testing::TestParamInfo<ContentLevel>& info) {
-                           std::string name = info.param.name;
-                           std::replace(name.begin(), name.end(), '.', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Episodes, OpenAirSquares, testing::ValuesIn(contentLevels()),
+                         [](const testing::TestParamInfo<ContentLevel>& info) { return levelTestName(info.param); });
 
 }  // namespace
