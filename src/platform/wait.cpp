@@ -97,9 +97,17 @@ bool refreshDisplay(uint64_t now) {
 }
 
 bool feedsSound() { return host().realTime() && host().consumesAudio(); }
-// A sound device that is playing must be fed on time; one let go for a
-// quiet spell takes what is made at the next wake.
-bool feedsOnTime() { return feedsSound() && host().needsTimelyAudio(); }
+bool feedsWithin(Host::AudioFeed feed) { return feedsSound() && host().audioFeed() == feed; }
+bool feedsOnTime() { return feedsWithin(Host::AudioFeed::kOnTime); }
+
+// While the program sleeps: the tick that ends its sleep, and the ticks
+// delivered before it by the host's sound device as it pulls.
+struct Asleep {
+  bool now = false;
+  uint64_t endingTick = UINT64_MAX;
+  uint32_t ticks = 0;
+};
+Asleep asleep;
 
 struct Delivered {
   int ticks = 0;
@@ -138,7 +146,7 @@ uint64_t nextWakeTime(uint64_t now, uint64_t tick) {
 // be fed in time otherwise (a let-go device hears only what a wake feeds
 // it); the last one when only the count matters.
 uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
-  const bool firstMatters = !tickCame && feedsSound() && !feedsOnTime();
+  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
   if (left <= 1 || firstMatters) return pitNextTick();
   return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
 }
@@ -155,7 +163,23 @@ void pollEvents(Host& machineHost) {
   polledOnce = true;
 }
 
+// Sleeps until `wake`; the ticks that came meanwhile before `endingTick`.
+uint32_t sleepUntil(Host& machineHost, uint64_t wake, uint64_t endingTick) {
+  asleep = Asleep{true, endingTick, 0};
+  machineHost.waitUntil(wake);
+  asleep.now = false;
+  return asleep.ticks;
+}
+
 }  // namespace
+
+void deliverWhileAsleep() {
+  if (!asleep.now || asleep.endingTick == 0) return;
+  const uint64_t until = std::min(host().now(), asleep.endingTick - 1);
+  if (until <= machineTime()) return;
+  asleep.ticks += static_cast<uint32_t>(deliverTimerTicks(until, asleep.endingTick));
+  if (feedsSound()) renderAudioUntil(until);
+}
 
 void waitForInterrupt() {
   Host& machineHost = host();
@@ -163,7 +187,8 @@ void waitForInterrupt() {
   gamePortEndPulses();       // time passes here, so every one-shot has run out
   pollEvents(machineHost);
   if (!deliverDue(machineHost.now(), 0).any()) {
-    machineHost.waitUntil(nextWakeTime(machineHost.now(), pitNextTick()));
+    const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
+    sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()), tick);
     pollEvents(machineHost);
     deliverDue(machineHost.now(), 0);
   }
@@ -186,7 +211,7 @@ void waitForTimerTicks(uint32_t ticks) {
     left -= std::min(left, static_cast<uint32_t>(due.ticks));
     if (serviceCloseRequest() || due.keyboard || left == 0 || !timerCanInterrupt()) return;
     owed = tickToWakeFor(left, left < ticks);
-    machineHost.waitUntil(nextWakeTime(machineHost.now(), owed));
+    left -= std::min(left, sleepUntil(machineHost, nextWakeTime(machineHost.now(), owed), owed));
     pollEvents(machineHost);
   }
 }
@@ -195,6 +220,7 @@ void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
   lastLook = Look::kNotYet;
+  asleep = Asleep{};
   resetDisplayWatch();
 }
 
