@@ -153,9 +153,11 @@ uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
   return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
 }
 
-// A wait for a key wakes for no tick but, for the same sound, the first.
+// A wait for a key wakes for no tick but, for the same sound, the first;
+// on every tick when a key that comes would not wake the host.
 uint64_t tickToWakeForKey(bool tickCame) {
-  return !tickCame && feedsSound() && !feedsOnTime() ? pitNextTick() : UINT64_MAX;
+  const bool firstMatters = !tickCame && feedsSound() && !feedsOnTime();
+  return firstMatters || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
 }
 
 // A real-time host is asked for input once a wake-up: not again when the

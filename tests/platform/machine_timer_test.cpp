@@ -261,10 +261,12 @@ TEST(TickWaits, ALongCountIsNoStallButAKeyEndsItAndALateWakeDropsTheOldTicks) {
   }
 }
 
-// A desktop whose user presses a key, or closes the window, at a set time.
+// A desktop whose user presses a key, or closes the window, at a set time;
+// the key may wake it, or wait for its next wake.
 class UserHost : public DeviceHost {
  public:
-  void waitUntil(uint64_t until) override { DeviceHost::waitUntil(std::min(until, userAt)); }
+  bool inputWakes() const override { return keyWakes; }
+  void waitUntil(uint64_t until) override { DeviceHost::waitUntil(keyWakes ? std::min(until, userAt) : until); }
   void pollEvents() override {
     if (clock < userAt || acted) return;
     acted = true;
@@ -275,7 +277,7 @@ class UserHost : public DeviceHost {
     }
   }
   uint64_t userAt = UINT64_MAX;
-  bool closes = false, acted = false;
+  bool closes = false, keyWakes = true, acted = false;
 };
 
 int closesSeen = 0;
@@ -284,35 +286,38 @@ void countClose() { ++closesSeen; }
 TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
   constexpr uint64_t kTick = 12428;
   struct Case {
-    bool hearing, timely, closes;
-    uint64_t userAt;
+    bool hearing, timely, closes, keyWakes;
+    uint64_t userAt, seenAt;
     int fewestWakes, mostWakes;
     const char* what;
   };
+  constexpr uint64_t kTwoSeconds = 2 * pc::kPitHz + 5, kSecondAndAHalf = pc::kPitHz + pc::kPitHz / 2;
   // Two seconds of waiting; beside the user's own wake, the first picture
   // is shown and a still machine looks in once a second.
   const Case cases[] = {
-      {false, true, false, 2 * pc::kPitHz + 5, 3, 3, "no sound device: the picture, once a second, the key"},
-      {true, false, false, 2 * pc::kPitHz + 5, 4, 4, "a device let go: also the first tick, for a sound it starts"},
-      {true, true, false, 2 * pc::kPitHz + 5, 100, 100 + 3, "a playing device: fed every 20 ms"},
-      {false, true, true, pc::kPitHz + pc::kPitHz / 2, 3, 3, "a close after a second and a half ends it too"},
+      {false, true, false, true, kTwoSeconds, kTwoSeconds, 3, 3, "no sound device: the picture, each second, the key"},
+      {true, false, false, true, kTwoSeconds, kTwoSeconds, 4, 4, "a device let go: also the first tick, for a sound"},
+      {true, true, false, true, kTwoSeconds, kTwoSeconds, 100, 100 + 3, "a playing device: fed every 20 ms"},
+      {false, true, true, true, kSecondAndAHalf, kSecondAndAHalf, 3, 3, "a close after one and a half seconds ends it"},
+      {false, true, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1, "a key that wakes nothing: every tick looks"},
   };
   for (const Case& c : cases) {
     UserHost host;
     host.hearing = c.hearing;
     host.timely = c.timely;
     host.closes = c.closes;
+    host.keyWakes = c.keyWakes;
     host.userAt = c.userAt;
     startGameTimer(host);
     pc::display().videoMode = pc::kEgaVideoMode;
     closesSeen = 0;
     pc::setCloseHandler(countClose);
     pc::waitForKeyboard();
-    EXPECT_EQ(host.clock, c.userAt) << c.what << ": it returns as the user acts";
+    EXPECT_EQ(host.clock, c.seenAt) << c.what << ": it returns as soon as it sees the user act";
     EXPECT_EQ(closesSeen, c.closes ? 1 : 0) << c.what;
     EXPECT_GE(host.wakes, c.fewestWakes) << c.what;
     EXPECT_LE(host.wakes, c.mostWakes) << c.what;
-    ASSERT_EQ(tickTimes.size(), c.userAt / kTick) << c.what << ": every tick up to then has come";
+    ASSERT_EQ(tickTimes.size(), c.seenAt / kTick) << c.what << ": every tick up to then has come";
     for (std::size_t i = 0; i < tickTimes.size(); ++i)
       EXPECT_EQ(tickTimes[i], (i + 1) * kTick) << c.what << ": every tick at its own time";
     pc::setCloseHandler(nullptr);
