@@ -145,8 +145,8 @@ int check(const std::string& settingsPath) {
   return result;
 }
 
-// Each demo from the state the ones before it left, as the menu's demo
-// cycle plays them: the bot plays it in a copy of the process, with the next
+// Each demo in the order the menu's demo cycle plays them, each from the
+// state a demo starts from: the bot plays it in a copy of the process, with the next
 // seed until it wins (or, on a level too long for the recording, plays to
 // its end with the most words matched), and the recording is then replayed
 // here.
