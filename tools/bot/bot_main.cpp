@@ -35,6 +35,7 @@
 #include "levels/score.h"
 #include "platform/machine.h"
 #include "play/demo_playback.h"
+#include "play/demo_run.h"
 #include "proof_run.h"
 #include "records/episode.h"
 #include "records/hero_state.h"
@@ -109,6 +110,7 @@ bot::LevelPlay recordDemo(const bot::DemoSetting& setting, bot::DemoEnd& end) {
   settings.seed = setting.seed;
   settings.budget = setting.budget;
   const auto start = std::chrono::steady_clock::now();
+  forgetPlayBeforeDemo();  // as the demo's replay starts
   bot::LevelPlay play = bot::playLevel(levelFile(setting.level), {setting.level, bot::kHard, bot::Deal{}}, settings);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   end = endOfPlay(play);

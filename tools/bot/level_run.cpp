@@ -8,7 +8,6 @@
 #include "levels/touch_frames.h"
 #include "platform/inspect.h"
 #include "play/demo_playback.h"
-#include "play/demo_run.h"
 #include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
@@ -37,7 +36,6 @@ void beginLevel(const LevelStart& start) {
   levelIndex = static_cast<int16_t>(start.level);
   demoMode = 1;
   slimeUsed = 0;
-  forgetPlayBeforeDemo();
   score = 0;
   resetActionFlags();
   // As the play loop starts a demo.
