@@ -147,19 +147,29 @@ void stepDuck(bool speaking) {
   }
 }
 
+int16_t toSample(double value) { return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0)); }
+
 int16_t mix(double speaker, int16_t fm, int32_t speech) {
   const auto drive = static_cast<int32_t>(std::lround(speaker * kSpeakerDrive * state.speakerLevel));
   const double speakerShare = state.duck == 1.0 ? 1.0 : kSpeakerUnderSpeech + (1.0 - kSpeakerUnderSpeech) * state.duck;
-  double value = state.cone.sound(drive) * speakerShare + fm * kFmShare * state.fmLevel * state.duck + speech;
-  return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+  return toSample(state.cone.sound(drive) * speakerShare + fm * kFmShare * state.fmLevel * state.duck + speech);
 }
 
 // `count` samples from the current one on, into `out`.
 void makeSamples(int16_t* out, std::size_t count) {
   const bool speaking = speechSounding();
-  if (!state.gate && !state.fm && state.cone.atRest() && !speaking) {
+  const bool speakerStill = !state.gate && state.cone.atRest();
+  if (speakerStill && !state.fm && !speaking) {
     moveOn(count);
     std::fill(out, out + count, int16_t{0});
+    return;
+  }
+  if (speakerStill && !speaking && state.duck == 1.0) {
+    // Only the music sounds (a still speaker gives exactly 0, and nothing
+    // is ducked): its samples scaled, the speaker's wave moved on unheard.
+    moveOn(count);
+    state.fm->render(out, count);
+    for (std::size_t i = 0; i < count; ++i) out[i] = toSample(0.0 + out[i] * kFmShare * state.fmLevel * state.duck);
     return;
   }
   std::array<double, kChunk> speaker{};

@@ -18,8 +18,9 @@ constexpr uint64_t kRefreshesPerSecond = 60;
 // with their audio, so the game does not race to catch up.
 constexpr uint64_t kLatestCatchUp = kPitHz / 10;
 // A real-time host's playing sound device is fed this often, whatever the
-// timer's rate: each feed lifts its queue from the 20 ms it keeps in hand
-// to about 43 ms, under its 50 ms cap. Ticks due meanwhile come then.
+// timer's rate, until it makes what is due itself as it pulls: each feed
+// lifts its queue to about 43 ms, under its 50 ms cap. Ticks due
+// meanwhile come then.
 constexpr uint64_t kLongestFeed = kPitHz * 20 / 1000;
 // With nothing due at all, a real-time host still looks in once a second.
 constexpr uint64_t kLongestSleep = kPitHz;
