@@ -2,7 +2,8 @@
 # Measures what the game costs a desktop: the real program in a window of a
 # virtual X server, with SDL's null audio device, and the CPU time of the
 # whole process (user and system, from /proc) over 20 seconds of each state,
-# and how often its threads woke (their context switches, a second); the
+# and how often its threads woke (their context switches, a second: the
+# whole process, the game's own thread and SDL's sound device thread); the
 # peak memory of the process with a window. Several runs of each.
 #
 #   [STATES="menu_quiet name_quiet ..."] bash scripts/measure_desktop.sh [PROGRAM] [RUNS]
@@ -46,6 +47,20 @@ SDL_AUDIODRIVER=dummy "$program" --data "$data" "${extra[@]}" >/dev/null 2>&1 &
 pid=$!
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 switches() { cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+# Each thread's switches, "tid name count" a line: the game's own thread and
+# SDL's sound device thread are told apart.
+threads() {
+  for task in /proc/"$pid"/task/*; do
+    awk -v tid="${task##*/}" -v pid="$pid" '/^Name:/ {name = tid == pid ? "game" : $2} /ctxt_switches/ {n += $2}
+      END {print tid, name, n}' "$task/status" 2>/dev/null
+  done
+}
+# Wakes a second of the threads named like $1 between two lists of threads
+# (one that came meanwhile counts from 0).
+thread_wakes() {
+  awk -v like="$1" -v elapsed="$4" 'FNR == NR {was[$1] = $3; next} $2 ~ like {n += $3 - was[$1]}
+    END {printf "%.1f", n / elapsed}' "$2" "$3"
+}
 xdotool search --sync --name Lexiquest windowfocus --sync >/dev/null 2>&1 || true
 keys=(Return Return Escape Return) # the name, the figure, the story cut short, "Play game"
 [[ $state == menu* ]] && keys=(Return Return Escape)
@@ -65,6 +80,7 @@ if [[ $state == overlay* ]]; then # the help, opened once play has begun
 fi
 start=$(cpu)
 woke=$(switches)
+threads >"$out.threads.start"
 begun=$(date +%s.%N)
 end=$(echo "$begun + $window_seconds" | bc)
 if [ "$state" = walking ]; then
@@ -77,6 +93,7 @@ fi
 sleep "$(echo "$end - $(date +%s.%N)" | bc)"
 stop=$(cpu)
 slept=$(switches)
+threads >"$out.threads.stop"
 elapsed=$(echo "$(date +%s.%N) - $begun" | bc)
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 import -window root "$shot" 2>/dev/null || true
@@ -84,8 +101,11 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 rm -rf "$XDG_DATA_HOME"
 hz=$(getconf CLK_TCK)
+game=$(thread_wakes "^game\$" "$out.threads.start" "$out.threads.stop" "$elapsed")
+sound=$(thread_wakes "^SDLAudio" "$out.threads.start" "$out.threads.stop" "$elapsed")
+rm -f "$out".threads.*
 echo "$state $(echo "scale=2; 100 * ($stop - $start) / $hz / $elapsed" | bc) $((peak / 1024))" \
-  "$(echo "scale=1; ($slept - $woke) / $elapsed" | bc)" >"$out"
+  "$(echo "scale=1; ($slept - $woke) / $elapsed" | bc) $game $sound" >"$out"
 STATE
 chmod +x "$work/state.sh"
 mkdir "$work/results"
@@ -103,7 +123,7 @@ summary() { # values... -> min median max
   sort -n | awk '{v[NR] = $1} END {printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR]}'
 }
 cpu_of() { cat "$work/results/$1".* | awk '{print $2}' | summary; }
-wakes_of() { cat "$work/results/$1".* | awk '{print $4}' | summary; }
+wakes_of() { cat "$work/results/$1".* | awk -v field="${2:-4}" '{print $field}' | summary; }
 label_of() {
   case $1 in
     startup) echo "start-up pictures, no key" ;;
@@ -118,7 +138,8 @@ label_of() {
 }
 echo "$program, $runs runs of 20 s each (min / median / max), load $(cut -d' ' -f1-3 /proc/loadavg):"
 for state in "${states[@]}"; do
-  printf '  %-44s %s %% of one core, woken %s a second\n' "$(label_of "$state")" "$(cpu_of "$state")" "$(wakes_of "$state")"
+  printf '  %-44s %s %% of one core, woken %s a second (game thread %s, sound device %s)\n' "$(label_of "$state")" \
+    "$(cpu_of "$state")" "$(wakes_of "$state")" "$(wakes_of "$state" 5)" "$(wakes_of "$state" 6)"
 done
 printf '  %-44s %s MB\n' "peak memory with a window" "$(cat "$work"/results/* | awk '{print $3}' | summary)"
 echo "  pictures of the window at the end of each state: $shots"
