@@ -4,8 +4,12 @@
 
 int16_t demoMode = 0;
 int16_t demoRecording = 0;
+bool demoLooksAhead = false;
 
-void resetDemoMode() { demoMode = demoRecording = 0; }
+void resetDemoMode() {
+  demoMode = demoRecording = 0;
+  demoLooksAhead = false;
+}
 
 void inspectDemoMode() {
   pc::inspectNumber("demoMode", &demoMode);

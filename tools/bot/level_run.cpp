@@ -48,12 +48,14 @@ void beginLevel(const LevelStart& start) {
   pictureShift = static_cast<int16_t>(start.deal.pictureShift);
 }
 
-FrameEnd playBits(uint8_t bits) {
+FrameEnd playBits(uint8_t bits, bool ahead) {
   if (demoFrame < 0 || demoFrame >= kDemoInputSize) return FrameEnd::over;
   demoInput()[demoFrame] = bits;
   if (!playDemoFrame()) return FrameEnd::over;
+  demoLooksAhead = ahead;
   const bool goOn = playFrame();
-  pc::inspectFrameDone();  // as the play loop does, for a trace
+  demoLooksAhead = false;
+  if (!ahead) pc::inspectFrameDone();  // as the play loop does, for a trace
   if (goOn) return FrameEnd::goesOn;
   if (exitState == 2) return FrameEnd::won;
   return heroCaught ? FrameEnd::caught : FrameEnd::over;
