@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/graphics/surface.h"
 #include "levels/difficulty.h"
 #include "levels/match_state.h"
 #include "levels/score.h"
@@ -53,7 +54,9 @@ FrameEnd playBits(uint8_t bits, bool ahead) {
   demoInput()[demoFrame] = bits;
   if (!playDemoFrame()) return FrameEnd::over;
   demoLooksAhead = ahead;
+  gfx::drawPixels(!ahead);
   const bool goOn = playFrame();
+  gfx::drawPixels(true);
   demoLooksAhead = false;
   if (!ahead) pc::inspectFrameDone();  // as the play loop does, for a trace
   if (goOn) return FrameEnd::goesOn;

@@ -33,7 +33,7 @@ void beginLevel(const LevelStart& start);
 
 // One game frame with these input bits; how the play stands after it. A
 // frame played `ahead`, only to see what comes of it, is no part of a
-// trace, and a catch in it is not shown.
+// trace, draws no pixel and does not show a catch.
 FrameEnd playBits(uint8_t bits, bool ahead = false);
 
 }  // namespace bot
