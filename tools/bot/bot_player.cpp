@@ -114,9 +114,19 @@ std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, const Variant& vari
                                  std::vector<uint8_t>(4, left),
                                  std::vector<uint8_t>(4, right)});
   before.save();
+  // Moves that begin with those of an earlier try up to the frame that had
+  // the hero caught are caught there again: the same frames from the same
+  // state. Such a try is not played, but it counts as a look ahead all the
+  // same, as the looks steer when the bot gives a way up.
+  std::vector<std::vector<uint8_t>> caughtStarts;
   auto tryMoves = [&](const std::vector<uint8_t>& moves) {
     ++probes;
+    for (const std::vector<uint8_t>& start : caughtStarts)
+      if (start.size() <= moves.size() && std::equal(start.begin(), start.end(), moves.begin()))
+        return std::vector<uint8_t>{};
     const Ahead ahead = lookAhead(policy, moves, budget + static_cast<int>(moves.size()), before);
+    if (ahead.caught && static_cast<std::size_t>(ahead.frames) < moves.size())
+      caughtStarts.emplace_back(moves.begin(), moves.begin() + ahead.frames + 1);
     return ahead.caught ? std::vector<uint8_t>{} : keptMoves(ahead, moves.size(), budget);
   };
   for (const std::vector<uint8_t>& choice : choices)
