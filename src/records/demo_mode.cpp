@@ -4,11 +4,17 @@
 
 int16_t demoMode = 0;
 int16_t demoRecording = 0;
-bool demoLooksAhead = false;
+
+namespace {
+bool looksAhead = false;
+}  // namespace
+
+void setDemoLooksAhead(bool on) { looksAhead = on; }
+bool demoLooksAhead() { return looksAhead; }
 
 void resetDemoMode() {
   demoMode = demoRecording = 0;
-  demoLooksAhead = false;
+  looksAhead = false;
 }
 
 void inspectDemoMode() {

@@ -10,7 +10,8 @@ extern int16_t demoRecording;
 // Set by the player bot while it plays demo frames ahead only to see what
 // comes of them: a catch then ends the frame at once, without the sequence
 // that shows it. A tool's switch, not the game's state: not in the dump.
-extern bool demoLooksAhead;
+void setDemoLooksAhead(bool on);
+bool demoLooksAhead();
 
 void resetDemoMode();
 void inspectDemoMode();

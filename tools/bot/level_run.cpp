@@ -53,11 +53,11 @@ FrameEnd playBits(uint8_t bits, bool ahead) {
   if (demoFrame < 0 || demoFrame >= kDemoInputSize) return FrameEnd::over;
   demoInput()[demoFrame] = bits;
   if (!playDemoFrame()) return FrameEnd::over;
-  demoLooksAhead = ahead;
+  setDemoLooksAhead(ahead);
   gfx::drawPixels(!ahead);
   const bool goOn = playFrame();
   gfx::drawPixels(true);
-  demoLooksAhead = false;
+  setDemoLooksAhead(false);
   if (!ahead) pc::inspectFrameDone();  // as the play loop does, for a trace
   if (goOn) return FrameEnd::goesOn;
   if (exitState == 2) return FrameEnd::won;
