@@ -10,11 +10,12 @@ namespace {
 constexpr auto kMarkEvery = std::chrono::milliseconds(125);
 // Short of what it is to hold or beyond its slack above that, the queue is
 // steered back by two fifths more or less for every 10 ms it strays, within
-// half again either way: a device a fifth slow stays under the cap before
-// its rate is known.
+// half again more and down to a quarter: a device a fifth slow stays under
+// the cap before its rate is known, and so does the long feed of a game
+// held up for tens of milliseconds by a busy desktop.
 constexpr double kSteerSamples = kSampleRate / 100.0;
 constexpr double kSteerPerSpan = 0.4;
-constexpr double kFewest = 0.5, kMost = 1.5;
+constexpr double kFewest = 0.25, kMost = 1.5;
 
 }  // namespace
 

@@ -171,7 +171,9 @@ void SdlAudio::queue(const int16_t* samples, std::size_t count) {
     const int16_t* given = samples;
     std::size_t made = part;
     if (running) {
-      made = match_.match(samples, part, ring_.size(), matched.data());
+      // Steered by what the whole feed leaves queued: a late pull's long
+      // feed is thinned evenly, not only in its last part.
+      made = match_.match(samples, part, ring_.size() + (count - part), matched.data());
       given = matched.data();
       whole_.matched += made > part ? made - part : part - made;
     }
