@@ -106,9 +106,9 @@ bool Policy::murkleAhead() {
 }
 
 uint8_t Policy::nextBits() {
-  const uint8_t bits = planBits();
-  return variant_.hunt && slimeUsed < kSlimePortions && murkleAhead() ? static_cast<uint8_t>(bits | kDemoSlime)
-                                                                      : bits;
+  uint8_t bits = planBits();
+  if (variant_.hunt && slimeUsed < kSlimePortions && murkleAhead()) bits |= kDemoSlime;
+  return bits;
 }
 
 uint8_t Policy::planBits() {
