@@ -12,7 +12,7 @@ namespace lqtool {
 int runLevel(const Arguments& args) {
   const std::string usage =
       "level compile SOURCE OUT | level decompile LEVELFILE OUT | level preview SOURCE|LEVELFILE OUT.png [SHEET] |\n"
-      "       level view SOURCE|LEVELFILE OUT.png SHEET BACKDROP STATIC FONT";
+      "       level view SOURCE|LEVELFILE OUT.png SHEET BACKDROP|none STATIC FONT";
   if (args.empty()) throw tools::ToolError("usage: lqtool " + usage);
   if (args[0] == "compile") {
     expectCount(args, 3, usage);
@@ -41,9 +41,14 @@ int runLevel(const Arguments& args) {
   }
   if (args[0] == "view") {
     expectCount(args, 7, usage);
-    const tools::LevelViewPictures pictures{tools::loadPicture(args[3]), tools::loadPicture(args[4]),
-                                            tools::loadPicture(args[5]), tools::loadPicture(args[6])};
-    tools::writePng(args[2], tools::viewLevel(readLevel(args[1]), pictures));
+    const tools::LevelFile level = readLevel(args[1]);
+    // A level without a backdrop has its background colour behind its tiles.
+    const tools::IndexedPicture backdrop =
+        args[4] == "none" ? tools::IndexedPicture(320, 200, static_cast<std::uint8_t>(level.backgroundColour & 15))
+                          : tools::loadPicture(args[4]);
+    const tools::LevelViewPictures pictures{tools::loadPicture(args[3]), backdrop, tools::loadPicture(args[5]),
+                                            tools::loadPicture(args[6])};
+    tools::writePng(args[2], tools::viewLevel(level, pictures));
     return 0;
   }
   throw tools::ToolError("usage: lqtool " + usage);
