@@ -59,6 +59,8 @@ void storyStep() {
   }
 }
 
+bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown && demoMode == 0; }
+
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();
   while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForTimeOfDay();

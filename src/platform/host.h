@@ -39,6 +39,9 @@ class Host {
   // and a sound device must be fed in time. False on a virtual clock, where
   // waking is free and the run must come out the same every time.
   virtual bool realTime() const { return false; }
+  // False when input that arrives does not end waitUntil, but waits for
+  // the next wake: a wait for a key then still wakes on every timer tick.
+  virtual bool inputWakes() const { return true; }
   // False when nothing can be heard (no audio device): the sound kit then
   // reports that no FM music can be played.
   virtual bool hasAudio() const { return true; }

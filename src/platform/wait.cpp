@@ -1,6 +1,7 @@
 #include "platform/wait.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/audio.h"
 #include "platform/interrupts.h"
@@ -53,13 +54,16 @@ bool timerCanInterrupt() { return interruptFlag() && irqAccepted(kTimerIrq); }
 
 // Ticks up to `owed` were slept through on purpose (the program waits for a
 // count of them), so only what is later still than that is a stall.
-int deliverTimerTicks(uint64_t now, uint64_t owed) {
+void dropStalledTicks(uint64_t now, uint64_t owed) {
   if (now > std::max(pitNextTick(), owed) + kLatestCatchUp) {
     pitDropLateTicks(now, kLatestCatchUp);
     skipAudioUntil(now - kLatestCatchUp);
   }
+}
+
+int deliverTicksBefore(uint64_t end) {
   int delivered = 0;
-  while (timerCanInterrupt() && pitNextTick() <= now) {
+  while (timerCanInterrupt() && pitNextTick() < end) {
     uint64_t tick = pitNextTick();
     setMachineTime(tick);
     renderAudioUntil(tick);
@@ -67,6 +71,12 @@ int deliverTimerTicks(uint64_t now, uint64_t owed) {
     deliver(getVector(kTimerVector), kTimerIrq);
     ++delivered;
   }
+  return delivered;
+}
+
+int deliverTimerTicks(uint64_t now, uint64_t owed) {
+  dropStalledTicks(now, owed);
+  const int delivered = deliverTicksBefore(now + 1);
   setMachineTime(now);
   return delivered;
 }
@@ -143,6 +153,13 @@ uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
   return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
 }
 
+// A wait for a key wakes for no tick but, for the same sound, the first;
+// on every tick when a key that comes would not wake the host.
+uint64_t tickToWakeForKey(bool tickCame) {
+  const bool firstMatters = !tickCame && feedsSound() && !feedsOnTime();
+  return firstMatters || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
+}
+
 // A real-time host is asked for input once a wake-up: not again when the
 // program waits once more within the same millisecond.
 constexpr uint64_t kSameMoment = kPitHz / 1000;
@@ -153,6 +170,40 @@ void pollEvents(Host& machineHost) {
   machineHost.pollEvents();
   lastPoll = now;
   polledOnce = true;
+}
+
+// Sleeps through timer ticks, each delivered at its own time on the next
+// wake, until `count` of them have come (none: no count ends it), a
+// keyboard interrupt or a close request.
+void sleepThroughTicks(std::optional<uint32_t> count) {
+  Host& machineHost = host();
+  lastLook = Look::kNotYet;
+  gamePortEndPulses();
+  pollEvents(machineHost);
+  uint32_t left = count.value_or(0);
+  bool tickCame = false;
+  uint64_t owed = 0;
+  for (;;) {
+    const Delivered due = deliverDue(machineHost.now(), owed);
+    tickCame = tickCame || due.ticks > 0;
+    left -= std::min(left, static_cast<uint32_t>(due.ticks));
+    if (serviceCloseRequest() || due.keyboard) return;
+    if (count && (left == 0 || !timerCanInterrupt())) return;
+    const uint64_t tick = count ? tickToWakeFor(left, tickCame) : tickToWakeForKey(tickCame);
+    const uint64_t wake = nextWakeTime(machineHost.now(), tick);
+    // Ticks up to the one waited for, or with none, up to the wake, are
+    // slept through on purpose.
+    owed = count ? tick : wake;
+    machineHost.waitUntil(wake);
+    // What the host hands over on waking (a key, a close, a look from
+    // outside) comes after the ticks that were due before it, as it would
+    // had each tick woken the program.
+    dropStalledTicks(machineHost.now(), owed);
+    const int early = deliverTicksBefore(machineHost.now());
+    tickCame = tickCame || early > 0;
+    left -= std::min(left, static_cast<uint32_t>(early));
+    pollEvents(machineHost);
+  }
 }
 
 }  // namespace
@@ -175,20 +226,15 @@ void waitForTimerTicks(uint32_t ticks) {
     waitForInterrupt();
     return;
   }
-  Host& machineHost = host();
-  lastLook = Look::kNotYet;
-  gamePortEndPulses();
-  pollEvents(machineHost);
-  uint32_t left = ticks;
-  uint64_t owed = 0;
-  for (;;) {
-    const Delivered due = deliverDue(machineHost.now(), owed);
-    left -= std::min(left, static_cast<uint32_t>(due.ticks));
-    if (serviceCloseRequest() || due.keyboard || left == 0 || !timerCanInterrupt()) return;
-    owed = tickToWakeFor(left, left < ticks);
-    machineHost.waitUntil(nextWakeTime(machineHost.now(), owed));
-    pollEvents(machineHost);
+  sleepThroughTicks(ticks);
+}
+
+void waitForKeyboard() {
+  if (!interruptFlag()) {
+    waitForInterrupt();
+    return;
   }
+  sleepThroughTicks(std::nullopt);
 }
 
 void resetWait() {

@@ -261,6 +261,114 @@ TEST(TickWaits, ALongCountIsNoStallButAKeyEndsItAndALateWakeDropsTheOldTicks) {
   }
 }
 
+// A desktop whose user presses a key, or closes the window, at a set time;
+// the key may wake it, or wait for its next wake.
+class UserHost : public DeviceHost {
+ public:
+  bool inputWakes() const override { return keyWakes; }
+  void waitUntil(uint64_t until) override { DeviceHost::waitUntil(keyWakes ? std::min(until, userAt) : until); }
+  void pollEvents() override {
+    if (clock < userAt || acted) return;
+    acted = true;
+    if (closes) {
+      pc::requestClose();
+    } else {
+      pc::pushKey("Space", true);
+    }
+  }
+  uint64_t userAt = UINT64_MAX;
+  bool closes = false, keyWakes = true, acted = false;
+};
+
+int closesSeen = 0;
+void countClose() { ++closesSeen; }
+
+TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
+  constexpr uint64_t kTick = 12428;
+  struct Case {
+    bool hearing, timely, closes, keyWakes;
+    uint64_t userAt, seenAt;
+    int fewestWakes, mostWakes;
+    const char* what;
+  };
+  constexpr uint64_t kTwoSeconds = 2 * pc::kPitHz + 5, kSecondAndAHalf = pc::kPitHz + pc::kPitHz / 2;
+  // Two seconds of waiting; beside the user's own wake, the first picture
+  // is shown and a still machine looks in once a second.
+  const Case cases[] = {
+      {false, true, false, true, kTwoSeconds, kTwoSeconds, 3, 3, "no sound device: the picture, each second, the key"},
+      {true, false, false, true, kTwoSeconds, kTwoSeconds, 4, 4, "a device let go: also the first tick, for a sound"},
+      {true, true, false, true, kTwoSeconds, kTwoSeconds, 100, 100 + 3, "a playing device: fed every 20 ms"},
+      {false, true, true, true, kSecondAndAHalf, kSecondAndAHalf, 3, 3, "a close after one and a half seconds ends it"},
+      {false, true, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1, "a key that wakes nothing: every tick looks"},
+  };
+  for (const Case& c : cases) {
+    UserHost host;
+    host.hearing = c.hearing;
+    host.timely = c.timely;
+    host.closes = c.closes;
+    host.keyWakes = c.keyWakes;
+    host.userAt = c.userAt;
+    startGameTimer(host);
+    pc::display().videoMode = pc::kEgaVideoMode;
+    closesSeen = 0;
+    pc::setCloseHandler(countClose);
+    pc::waitForKeyboard();
+    EXPECT_EQ(host.clock, c.seenAt) << c.what << ": it returns as soon as it sees the user act";
+    EXPECT_EQ(closesSeen, c.closes ? 1 : 0) << c.what;
+    EXPECT_GE(host.wakes, c.fewestWakes) << c.what;
+    EXPECT_LE(host.wakes, c.mostWakes) << c.what;
+    ASSERT_EQ(tickTimes.size(), c.seenAt / kTick) << c.what << ": every tick up to then has come";
+    for (std::size_t i = 0; i < tickTimes.size(); ++i)
+      EXPECT_EQ(tickTimes[i], (i + 1) * kTick) << c.what << ": every tick at its own time";
+    pc::setCloseHandler(nullptr);
+    pc::installHost(nullptr);
+  }
+}
+
+// A run on a virtual clock whose script looks at the machine (or presses a
+// key) at a set time: what it sees has every tick before that time.
+class ScriptedHost : public RecordingHost {
+ public:
+  void waitUntil(uint64_t until) override { RecordingHost::waitUntil(std::min(until, lookAt)); }
+  void pollEvents() override {
+    if (clock < lookAt || looked) return;
+    looked = true;
+    ticksSeen = tickTimes.size();
+    pc::pushKey("Space", true);
+  }
+  uint64_t lookAt = UINT64_MAX;
+  bool looked = false;
+  std::size_t ticksSeen = 0;
+};
+
+TEST(TickWaits, ALookFromOutsideSeesEveryTickBeforeIt) {
+  constexpr uint64_t kTick = 12428;
+  struct Case {
+    bool forKey;
+    uint64_t lookAt;
+    const char* what;
+  };
+  const Case cases[] = {
+      {false, 7 * kTick + 100, "a count of ticks, looked at after the 7th"},
+      {false, 7 * kTick, "a count of ticks, looked at as the 7th is due: not yet delivered"},
+      {true, 30 * kTick + 9000, "a key wait, looked at after the 30th"},
+  };
+  for (const Case& c : cases) {
+    ScriptedHost host;
+    host.lookAt = c.lookAt;
+    startGameTimer(host);
+    pc::display().videoMode = pc::kEgaVideoMode;
+    if (c.forKey) {
+      pc::waitForKeyboard();
+    } else {
+      pc::waitForTimerTicks(60);
+    }
+    EXPECT_EQ(host.ticksSeen, (c.lookAt - 1) / kTick) << c.what;
+    EXPECT_EQ(tickTimes.size(), c.lookAt / kTick) << c.what << ": the key ends the wait";
+    pc::installHost(nullptr);
+  }
+}
+
 int closeEntries = 0;
 std::size_t ticksSeenByClose = 0;
 

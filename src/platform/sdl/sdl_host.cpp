@@ -96,6 +96,7 @@ class SdlHost final : public Host {
   bool consumesAudio() const override { return audio_.isOpen(); }
   bool needsTimelyAudio() const override { return !audio_.isLetGo(); }
   bool realTime() const override { return true; }
+  bool inputWakes() const override { return x11Events_.attached() || sdlWaitSeesEvents(); }
 
   // What the program leaves at the prompt it prints itself, as it does
   // under any host; printing the text screen too gave the notice twice.
@@ -113,12 +114,15 @@ class SdlHost final : public Host {
   }
 
  private:
+  bool sdlWaitSeesEvents() const { return video_.isOpen() && SDL_NumJoysticks() == 0; }
+
   // SDL's own wait looks every millisecond while a pad is attached; then
-  // the pad and the window are read at the next wake instead.
+  // the pad and the window are read at the next wake instead. A key ends
+  // either wait at once; not the delay (a pad off X, keys from a terminal).
   void sleepFor(int milliseconds) {
     if (x11Events_.attached()) {
       x11Events_.wait(milliseconds);
-    } else if (video_.isOpen() && SDL_NumJoysticks() == 0) {
+    } else if (sdlWaitSeesEvents()) {
       SDL_WaitEventTimeout(nullptr, milliseconds);
     } else {
       SDL_Delay(static_cast<Uint32>(milliseconds));
