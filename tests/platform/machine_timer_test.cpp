@@ -63,6 +63,33 @@ TEST_F(TimerTest, BiosHandlerKeepsTheTimeOfDay) {
   pc::biosSetPowerOnTime(0, 0, 0);
 }
 
+TEST_F(TimerTest, TheDosSecondMovesOnAfterTheTicksCountedForIt) {
+  struct Case {
+    int hour, minute, second;
+    uint32_t ticksIn;  // BIOS ticks run before asking
+  };
+  // 23:59:59 is cut short by midnight, when the count goes back to 0: 15
+  // ticks of it, the last one the 15th.
+  for (const Case& c : {Case{10, 0, 0, 0}, Case{10, 0, 0, 7}, Case{23, 59, 59, 0}, Case{23, 59, 59, 14}}) {
+    pc::biosSetPowerOnTime(c.hour, c.minute, c.second);
+    pc::resetMachine();
+    auto runBiosTicks = [](uint32_t count) {
+      const uint32_t target = (pc::biosTickCount() + count) % pc::kBiosTicksPerDay;
+      while (pc::biosTickCount() != target) pc::waitForInterrupt();
+    };
+    runBiosTicks(c.ticksIn);
+    const uint32_t ticks = pc::biosTicksToNextDosSecond();
+    const int second = pc::dosTimeOfDay().second;
+    ASSERT_GE(ticks, 1u);
+    runBiosTicks(ticks - 1);
+    EXPECT_EQ(pc::dosTimeOfDay().second, second) << c.hour << ":" << c.minute << ":" << c.second << "+" << c.ticksIn;
+    runBiosTicks(1);
+    EXPECT_EQ(pc::dosTimeOfDay().second, (second + 1) % 60)
+        << c.hour << ":" << c.minute << ":" << c.second << "+" << c.ticksIn;
+  }
+  pc::biosSetPowerOnTime(0, 0, 0);
+}
+
 TEST_F(TimerTest, UnacknowledgedTickHoldsBackTheNextOnes) {
   acknowledge = false;
   pc::setVector(pc::kTimerVector, recordTick);
