@@ -133,7 +133,7 @@ struct LineEdit {
 int16_t keyCodeOf(uint8_t scanCode) { return kKeyCodes[scanCode & 0x7F]; }
 
 int16_t readKey() {
-  while (!ActionFlags.anyKey) pc::waitForInterrupt();
+  while (!ActionFlags.anyKey) pc::waitForKeyboard();
   int16_t code = keyCodeOf(ActionFlags.lastScanCode);
   ActionFlags.anyKey = 0;
   clearFlagsAfterKey();

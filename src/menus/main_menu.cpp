@@ -143,7 +143,11 @@ void story() {
   storyState = 0;
   while (storyState < kLastStoryPicture) {
     storyStep();
-    pc::waitForInterrupt();
+    if (storyAwaitsKey()) {
+      pc::waitForKeyboard();
+    } else {
+      pc::waitForInterrupt();
+    }
   }
   if (storyState == kLastStoryPicture) readKey();  // Esc ends it without this wait
   gfx::clearPage(11, menuPage);

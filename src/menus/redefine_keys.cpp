@@ -13,7 +13,7 @@
 uint8_t captureKey(int y) {
   for (;;) {
     ActionFlags.anyKey = 0;
-    while (!ActionFlags.anyKey) pc::waitForInterrupt();
+    while (!ActionFlags.anyKey) pc::waitForKeyboard();
     const uint8_t code = ActionFlags.lastScanCode;
     if (!playerKeyAllowed(code)) continue;
     gfx::drawText(224, y, keyName(code));

@@ -59,7 +59,9 @@ void storyStep() {
   }
 }
 
+bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown && demoMode == 0; }
+
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();
-  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForTimeOfDay();
+  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForNextSecond();
 }

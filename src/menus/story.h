@@ -8,6 +8,9 @@
 //   8        the closing picture on screen
 //   10       a player who comes back: only the closing picture to come
 void storyStep();
+// True while a story picture waits for a key to bring the next one: a loop
+// of storySteps may then sleep until a key comes.
+bool storyAwaitsKey();
 
 // Waits until more than `seconds` whole seconds of the clock have passed or
 // a key is pressed; the key stays in ActionFlags.anyKey. The start becomes

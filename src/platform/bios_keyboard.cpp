@@ -111,7 +111,7 @@ void biosKeyboardInterrupt() {
 bool biosKeyWaiting() { return state.count > 0; }
 
 uint16_t biosReadKey() {
-  while (!biosKeyWaiting()) waitForInterrupt();
+  while (!biosKeyWaiting()) waitForKeyboard();
   uint16_t word = state.buffer[state.head];
   state.head = (state.head + 1) % kBiosKeyBufferSize;
   --state.count;

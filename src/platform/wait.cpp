@@ -1,6 +1,7 @@
 #include "platform/wait.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/audio.h"
 #include "platform/interrupts.h"
@@ -53,13 +54,16 @@ bool timerCanInterrupt() { return interruptFlag() && irqAccepted(kTimerIrq); }
 
 // Ticks up to `owed` were slept through on purpose (the program waits for a
 // count of them), so only what is later still than that is a stall.
-int deliverTimerTicks(uint64_t now, uint64_t owed) {
+void dropStalledTicks(uint64_t now, uint64_t owed) {
   if (now > std::max(pitNextTick(), owed) + kLatestCatchUp) {
     pitDropLateTicks(now, kLatestCatchUp);
     skipAudioUntil(now - kLatestCatchUp);
   }
+}
+
+int deliverTicksBefore(uint64_t end) {
   int delivered = 0;
-  while (timerCanInterrupt() && pitNextTick() <= now) {
+  while (timerCanInterrupt() && pitNextTick() < end) {
     uint64_t tick = pitNextTick();
     setMachineTime(tick);
     renderAudioUntil(tick);
@@ -67,6 +71,12 @@ int deliverTimerTicks(uint64_t now, uint64_t owed) {
     deliver(getVector(kTimerVector), kTimerIrq);
     ++delivered;
   }
+  return delivered;
+}
+
+int deliverTimerTicks(uint64_t now, uint64_t owed) {
+  dropStalledTicks(now, owed);
+  const int delivered = deliverTicksBefore(now + 1);
   setMachineTime(now);
   return delivered;
 }
@@ -97,9 +107,25 @@ bool refreshDisplay(uint64_t now) {
 }
 
 bool feedsSound() { return host().realTime() && host().consumesAudio(); }
-// A sound device that is playing must be fed on time; one let go for a
-// quiet spell takes what is made at the next wake.
-bool feedsOnTime() { return feedsSound() && host().needsTimelyAudio(); }
+bool feedsWithin(Host::AudioFeed feed) { return feedsSound() && host().audioFeed() == feed; }
+bool feedsOnTime() { return feedsWithin(Host::AudioFeed::kOnTime); }
+
+// While the program sleeps: the tick that ends its sleep, and the ticks
+// delivered before it by the host's sound device as it pulls.
+struct Asleep {
+  bool now = false;
+  uint64_t endingTick = UINT64_MAX;
+  uint32_t ticks = 0;
+};
+Asleep asleep;
+
+// Sleeps until `wake`; the ticks that came meanwhile before `endingTick`.
+uint32_t sleepUntil(Host& machineHost, uint64_t wake, uint64_t endingTick) {
+  asleep = Asleep{true, endingTick, 0};
+  machineHost.waitUntil(wake);
+  asleep.now = false;
+  return asleep.ticks;
+}
 
 struct Delivered {
   int ticks = 0;
@@ -138,9 +164,16 @@ uint64_t nextWakeTime(uint64_t now, uint64_t tick) {
 // be fed in time otherwise (a let-go device hears only what a wake feeds
 // it); the last one when only the count matters.
 uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
-  const bool firstMatters = !tickCame && feedsSound() && !feedsOnTime();
+  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
   if (left <= 1 || firstMatters) return pitNextTick();
   return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
+}
+
+// A wait for a key wakes for no tick but, for the same sound, the first;
+// on every tick when a key that comes would not wake the host.
+uint64_t tickToWakeForKey(bool tickCame) {
+  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
+  return firstMatters || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
 }
 
 // A real-time host is asked for input once a wake-up: not again when the
@@ -155,7 +188,51 @@ void pollEvents(Host& machineHost) {
   polledOnce = true;
 }
 
+// Sleeps through timer ticks, each delivered at its own time on the next
+// wake, until `count` of them have come (none: no count ends it), a
+// keyboard interrupt or a close request.
+void sleepThroughTicks(std::optional<uint32_t> count) {
+  Host& machineHost = host();
+  lastLook = Look::kNotYet;
+  gamePortEndPulses();
+  pollEvents(machineHost);
+  uint32_t left = count.value_or(0);
+  bool tickCame = false;
+  uint64_t owed = 0;
+  for (;;) {
+    const Delivered due = deliverDue(machineHost.now(), owed);
+    tickCame = tickCame || due.ticks > 0;
+    left -= std::min(left, static_cast<uint32_t>(due.ticks));
+    if (serviceCloseRequest() || due.keyboard) return;
+    if (count && (left == 0 || !timerCanInterrupt())) return;
+    const uint64_t tick = count ? tickToWakeFor(left, tickCame) : tickToWakeForKey(tickCame);
+    const uint64_t wake = nextWakeTime(machineHost.now(), tick);
+    // Ticks up to the one waited for, or with none, up to the wake, are
+    // slept through on purpose.
+    owed = count ? tick : wake;
+    const uint32_t slept = sleepUntil(machineHost, wake, tick);
+    tickCame = tickCame || slept > 0;
+    left -= std::min(left, slept);
+    // What the host hands over on waking (a key, a close, a look from
+    // outside) comes after the ticks that were due before it, as it would
+    // had each tick woken the program.
+    dropStalledTicks(machineHost.now(), owed);
+    const int early = deliverTicksBefore(machineHost.now());
+    tickCame = tickCame || early > 0;
+    left -= std::min(left, static_cast<uint32_t>(early));
+    pollEvents(machineHost);
+  }
+}
+
 }  // namespace
+
+void deliverWhileAsleep() {
+  if (!asleep.now || asleep.endingTick == 0) return;
+  const uint64_t until = std::min(host().now(), asleep.endingTick - 1);
+  if (until <= machineTime()) return;
+  asleep.ticks += static_cast<uint32_t>(deliverTimerTicks(until, until));  // no stall: all on purpose
+  if (feedsSound()) renderAudioUntil(until);
+}
 
 void waitForInterrupt() {
   Host& machineHost = host();
@@ -163,7 +240,8 @@ void waitForInterrupt() {
   gamePortEndPulses();       // time passes here, so every one-shot has run out
   pollEvents(machineHost);
   if (!deliverDue(machineHost.now(), 0).any()) {
-    machineHost.waitUntil(nextWakeTime(machineHost.now(), pitNextTick()));
+    const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
+    sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()), tick);
     pollEvents(machineHost);
     deliverDue(machineHost.now(), 0);
   }
@@ -175,26 +253,22 @@ void waitForTimerTicks(uint32_t ticks) {
     waitForInterrupt();
     return;
   }
-  Host& machineHost = host();
-  lastLook = Look::kNotYet;
-  gamePortEndPulses();
-  pollEvents(machineHost);
-  uint32_t left = ticks;
-  uint64_t owed = 0;
-  for (;;) {
-    const Delivered due = deliverDue(machineHost.now(), owed);
-    left -= std::min(left, static_cast<uint32_t>(due.ticks));
-    if (serviceCloseRequest() || due.keyboard || left == 0 || !timerCanInterrupt()) return;
-    owed = tickToWakeFor(left, left < ticks);
-    machineHost.waitUntil(nextWakeTime(machineHost.now(), owed));
-    pollEvents(machineHost);
+  sleepThroughTicks(ticks);
+}
+
+void waitForKeyboard() {
+  if (!interruptFlag()) {
+    waitForInterrupt();
+    return;
   }
+  sleepThroughTicks(std::nullopt);
 }
 
 void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
   lastLook = Look::kNotYet;
+  asleep = Asleep{};
   resetDisplayWatch();
 }
 

@@ -16,4 +16,9 @@ void waitForInterrupt();
 // ticks between come at their times, the program is not woken for them.
 void waitForTimerTicks(uint32_t ticks);
 
+// The same wait for a loop that reads only what keys do: it returns after a
+// keyboard interrupt or a close request, and is woken for no timer tick;
+// they come at their times all the same.
+void waitForKeyboard();
+
 }  // namespace pc

@@ -10,6 +10,7 @@
 #include "records/demo_mode.h"
 #include "records/game_settings.h"
 #include "records/level_state.h"
+#include "records/level_tables.h"
 #include "records/pages.h"
 #include "records/play_state.h"
 #include "records/random_numbers.h"
@@ -48,6 +49,11 @@ uint32_t secondsOfDay() {
 
 }  // namespace
 
+void forgetPlayBeforeDemo() {
+  resetCarriedActors();
+  slimeCooldown = 0;
+}
+
 void runDemo(int16_t level) {
   if (readDemoRecording(level)) playRecordedDemo(level);
 }
@@ -61,6 +67,7 @@ void playRecordedDemo(int16_t level) {
   levelIndex = level;
   demoMode = 1;
   slimeUsed = 0;
+  forgetPlayBeforeDemo();
 
   gameLoop();
 

@@ -11,3 +11,8 @@ void runDemo(int16_t level);
 // The same with the recording already in demoInput: a demo file named on
 // the command line, or the player's own play being recorded.
 void playRecordedDemo(int16_t level);
+// What a level takes over from the play before it (the Murkles' move
+// timers, the fallers, the slime's cooldown) made as at program start, so
+// that a recording plays the same way after any play: a later round of the
+// demo cycle, a player's own level before it.
+void forgetPlayBeforeDemo();

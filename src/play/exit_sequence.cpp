@@ -4,7 +4,6 @@
 
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
-#include "platform/wait.h"
 #include "play/episode_ending.h"
 #include "play/game_loop.h"
 #include "records/demo_mode.h"
@@ -35,7 +34,7 @@ void holdBonus(int ex, int ey) {
     FrameClock = 0;
     while (FrameClock < kPictureTicks) {
       drawBonus(ex, ey, false);
-      pc::waitForInterrupt();
+      waitTowards(kPictureTicks);
     }
     drawBonus(ex, ey, true);
   }

@@ -21,11 +21,16 @@ std::array<TileSpot, kMaxFrontTiles> FrontTiles;
 int16_t frontCount = 0;
 std::array<FrameAnchor, kFrameCount> FrameAnchors;
 
+void resetCarriedActors() {
+  for (int i = 0; i < kMaxMurkles; ++i) MurkleTable[i].moveTimer = static_cast<int16_t>(i);
+  for (Faller& faller : FallerTable) faller.state = 0;
+}
+
 void resetLevelTables() {
   MurkleTable = {};
-  for (int i = 0; i < kMaxMurkles; ++i) MurkleTable[i].moveTimer = static_cast<int16_t>(i);
-  murkleCount = murkleStartCount = 0;
   FallerTable = {};
+  resetCarriedActors();
+  murkleCount = murkleStartCount = 0;
   fallerCount = 0;
   BucketSpots = {};
   bucketCount = 0;

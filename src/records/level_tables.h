@@ -66,4 +66,7 @@ extern std::array<FrameAnchor, kFrameCount> FrameAnchors;
 
 // Program start: empty tables, the move timers 0 to 9.
 void resetLevelTables();
+// What the Murkles' move timers and the fallers carry from level to level,
+// as at program start.
+void resetCarriedActors();
 void inspectLevelTables();

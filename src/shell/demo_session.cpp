@@ -1,5 +1,7 @@
 #include "shell/demo_session.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -82,6 +84,29 @@ int levelOfDemoName(const std::string& file) {
     level = level * 10 + (name[i] - '0');
   }
   return level < kLevels ? level : -1;
+}
+
+std::string settleDemoFile(DemoSession& session, const std::string& dataDir) {
+  namespace fs = std::filesystem;
+  if (session.kind == DemoSessionKind::none) return "";
+  std::error_code error;
+  if (session.level < 0 && levelOfDemoName(session.file) < 0)
+    return "Which level is " + session.file + " for? Name it with --demo-level 0-19.";
+  const fs::path given(session.file);
+  if (session.kind == DemoSessionKind::record) {
+    const fs::path folder = given.has_parent_path() ? given.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, error)) return "Cannot write the demo file " + session.file + ": no such directory";
+    if (fs::is_directory(given, error)) return "Cannot write the demo file " + session.file + ": it is a directory";
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+      return "Cannot write the demo file " + session.file + ": the directory cannot be written";
+    return "";
+  }
+  const fs::path shipped = fs::path(dataDir) / given;
+  if (!fs::exists(given, error) && given.is_relative() && fs::exists(shipped, error)) session.file = shipped.string();
+  if (!fs::exists(session.file, error)) return "Cannot read the demo file " + session.file + ": no such file";
+  if (!fs::is_regular_file(session.file, error))
+    return "Cannot read the demo file " + session.file + ": not a regular file";
+  return "";
 }
 
 void runDemoSession() {

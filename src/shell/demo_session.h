@@ -18,6 +18,14 @@ extern DemoSession demoSession;
 // The level a demo file's name gives ("lq3.d6" is level 6); -1 when it gives none.
 int levelOfDemoName(const std::string& file);
 
+// Before start-up, so that nothing is played for nothing: what is wrong
+// with the session's file, or "" when it can be used. A file to play that
+// is not where its name points is looked for in the data directory, where
+// the episode's own recordings are ("lq3 --play-demo lq3.d6"), and the
+// session then names it there. A recording needs its level and a directory
+// that can be written.
+std::string settleDemoFile(DemoSession& session, const std::string& dataDir);
+
 void resetDemoSession();
 void inspectDemoSession();
 

@@ -52,12 +52,6 @@ int main(int argc, char** argv) {
   // Messages name the directory in full, wherever the program was started.
   std::error_code ignored;
   line.host.dataDir = std::filesystem::absolute(line.host.dataDir, ignored).lexically_normal().string();
-  std::string error;
-  auto host = pc::makeHost(line.host, error);
-  if (!host) {
-    std::fprintf(stderr, "%s\n", pc::printableText(error).c_str());
-    return 2;
-  }
   const pc::DemoOptions& demo = line.demo;
   demoSession.kind = !demo.play.empty()     ? DemoSessionKind::play
                      : !demo.time.empty()   ? DemoSessionKind::time
@@ -65,6 +59,16 @@ int main(int argc, char** argv) {
                                             : DemoSessionKind::none;
   demoSession.file = demo.play + demo.time + demo.record;
   demoSession.level = demo.level;
+  if (const std::string problem = settleDemoFile(demoSession, line.host.dataDir); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", pc::printableText(problem).c_str());
+    return 2;
+  }
+  std::string error;
+  auto host = pc::makeHost(line.host, error);
+  if (!host) {
+    std::fprintf(stderr, "%s\n", pc::printableText(error).c_str());
+    return 2;
+  }
   pc::installHost(host.get());
   pc::closeOnEndSignals();
   runProgram(line.dosArguments);

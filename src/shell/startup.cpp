@@ -18,6 +18,7 @@
 #include "music/music.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
+#include "platform/wait.h"
 #include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
@@ -254,7 +255,11 @@ void startUp() {
   // longer takes the seconds that used to bring it.
   while (storyState < 5 || storyState == 10) {
     storyStep();
-    waitForTimeOfDay();
+    if (storyAwaitsKey()) {
+      pc::waitForKeyboard();
+    } else {
+      waitForTimeOfDay();
+    }
   }
   if (storyState == 5) readKey();
 

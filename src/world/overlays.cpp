@@ -19,7 +19,7 @@ namespace {
 // The key that ends the wait keeps its own flags: the game loop sees them.
 void waitForNextPress() {
   ActionFlags.lastWasPress = 0;
-  while (!ActionFlags.lastWasPress) pc::waitForInterrupt();
+  while (!ActionFlags.lastWasPress) pc::waitForKeyboard();
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ int16_t quitPrompt() {
   gfx::drawText(88, 62, "Press 'Q' to quit");
   gfx::drawText(64, 72, "'ESC' to return to game");
   clearLatched(ActionFlags.quit);
-  while (!ActionFlags.escape && !ActionFlags.quit) pc::waitForInterrupt();
+  while (!ActionFlags.escape && !ActionFlags.quit) pc::waitForKeyboard();
   const int16_t answer = ActionFlags.quit ? 1 : 0;
   do {
     clearLatched(ActionFlags.quit);

@@ -34,7 +34,7 @@ void drawSign(int x, int y, int word) {
 int16_t sequenceAbort() {
   if (ActionFlags.escape || ActionFlags.quit) {
     gfx::copyRect(16, 152, 176, 174, page::kStaticSheet, 144, 5, page::kStaticSheet);  // seven empty slots
-    while (ActionFlags.escape) pc::waitForInterrupt();
+    while (ActionFlags.escape) pc::waitForKeyboard();
     return 1;
   }
   return demoMode && ActionFlags.anyKey ? 1 : 0;

@@ -1,7 +1,8 @@
 // The menu's demo cycle on the built data of both episodes: "Run demo"
 // plays every recording of the episode's demo list in turn, with the title
 // and story pictures between them, and each comes to the end that the bot's
-// own play of it came to (content/<episode>/demo_settings.txt).
+// own play of it came to (content/<episode>/demo_settings.txt), in every
+// round and after any play before it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/built_game.h"
@@ -61,24 +63,49 @@ std::vector<DemoEnd> endsOfTrace(const fs::path& trace) {
   return ends;
 }
 
-class DemoCycle : public testing::TestWithParam<const char*> {};
+// How the cycle is reached, and how many rounds of the demo list it plays.
+struct CycleStart {
+  const char* name;
+  const char* keys;  // from the menu the story's end leaves
+  int rounds;
+};
 
-INSTANTIATE_TEST_SUITE_P(Episodes, DemoCycle, testing::Values("lq3", "lq2"),
-                         [](const auto& info) { return std::string(info.param); });
+// Play before the demo changes what a level takes over from the one before
+// it (the Murkles' move timers, the fallers), and so does every round of the
+// cycle; each recording must still come to its own end.
+const CycleStart kStarts[] = {
+    {"StraightFromTheMenu", "at 3460 tap Escape\nat 3500 tap R\n", 1},
+    {"AfterSomePlayTwoRounds",
+     "at 3460 tap Escape\nat 3500 tap P\nat 3700 press Right\nat 4100 release Right\nat 4200 press Right\n"
+     "at 4300 tap Up\nat 4500 release Right\nat 4600 tap Escape\nat 4700 tap R\n",
+     2},
+};
+
+void PrintTo(const CycleStart& start, std::ostream* out) { *out << start.name; }
+
+class DemoCycle : public testing::TestWithParam<std::tuple<const char*, CycleStart>> {};
+
+INSTANTIATE_TEST_SUITE_P(Episodes, DemoCycle,
+                         testing::Combine(testing::Values("lq3", "lq2"), testing::ValuesIn(kStarts)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 TEST_P(DemoCycle, RunDemoPlaysEveryRecordingToTheBotsEnd) {
-  const std::string episode = GetParam();
-  const std::vector<DemoEnd> expected = endsOfSettings(episode);
+  const std::string episode = std::get<0>(GetParam());
+  const CycleStart& start = std::get<1>(GetParam());
+  std::vector<DemoEnd> expected;
+  for (int round = 0; round < start.rounds; ++round)
+    for (const DemoEnd& demo : endsOfSettings(episode)) expected.push_back(demo);
   ASSERT_FALSE(expected.empty());
-  lqtest::TempFolder folder("demo_cycle_" + episode);
+  lqtest::TempFolder folder("demo_cycle_" + episode + "_" + start.name);
   lqtest::copyBuiltData(episode, folder.path());
-  // A new player, the story cut short, then R on the menu; the cycle runs
+  // A new player, the story cut short, then the start's keys; the cycle runs
   // until the game is closed after the last recording and its pictures.
-  int64_t ticks = 3600;
+  int64_t ticks = 4800;
   for (const DemoEnd& demo : expected) ticks += 8 * demo.bytes + 6500;
   std::ofstream(folder.path() / "script.txt") << "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\n"
-                                                 "at 3460 tap Escape\nat 3500 tap R\nat "
-                                              << ticks << " close\n";
+                                              << start.keys << "at " << ticks << " close\n";
   lqtest::GameRun game;
   game.episode = episode;
   game.dataDir = folder.path();

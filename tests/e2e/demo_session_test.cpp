@@ -102,4 +102,52 @@ TEST_F(DemoSession, ARecordedPlayReplaysToTheSameState) {
   EXPECT_NE(played.back().values.at("heroCol"), played.front().values.at("heroCol"));
 }
 
+TEST_F(DemoSession, AShippedRecordingIsFoundInTheDataDirectory) {
+  // Started elsewhere, as the README's "lq3 --play-demo lq3.d6".
+  fs::create_directories(dir / "elsewhere");
+  lqtest::GameRun game;
+  game.dataDir = dir / "data";
+  game.workDir = dir / "elsewhere";
+  game.trace = dir / "trace.txt";
+  game.words = {"--play-demo", "lq3.d6"};
+  const lqtest::GameResult result = lqtest::runGame(game);
+  ASSERT_EQ(result.exitCode, 0) << result.both();
+  std::ifstream in(game.trace);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<lqtest::TraceFrame> frames;
+  std::string error;
+  ASSERT_TRUE(readTrace(text, frames, error)) << error;
+  ASSERT_GT(frames.size(), 100u);
+  EXPECT_EQ(frames.back().values.at("levelIndex"), "6");
+}
+
+// A demo file that cannot be used is refused before anything is played, so
+// that no play is recorded for nothing and a timing script sees the failure.
+TEST_F(DemoSession, AFileThatCannotServeIsRefusedAtOnce) {
+  fs::create_directories(dir / "folder.d2");
+  std::ofstream(dir / "notes.txt") << "not a demo";
+  struct Case {
+    std::vector<std::string> words;
+    std::string message;
+  };
+  const std::string d = dir.string() + "/";
+  for (const Case& c : std::vector<Case>{
+           {{"--play-demo", d + "missing.d2"}, "Cannot read the demo file " + d + "missing.d2: no such file"},
+           {{"--time-demo", d + "folder.d2"}, "Cannot read the demo file " + d + "folder.d2: not a regular file"},
+           {{"--play-demo", d + "notes.txt"}, "Which level is " + d + "notes.txt for? Name it with --demo-level 0-19."},
+           {{"--record-demo", d + "nowhere/mine.d4"},
+            "Cannot write the demo file " + d + "nowhere/mine.d4: no such directory"},
+           {{"--record-demo", d + "folder.d2"}, "Cannot write the demo file " + d + "folder.d2: it is a directory"},
+       }) {
+    SCOPED_TRACE(c.words[1]);
+    lqtest::GameRun game;
+    game.dataDir = dir / "data";
+    game.words = c.words;
+    const lqtest::GameResult result = lqtest::runGame(game);
+    EXPECT_EQ(result.exitCode, 2) << result.both();
+    EXPECT_EQ(result.errors, c.message + "\n");
+    EXPECT_EQ(result.output, "");
+  }
+}
+
 }  // namespace

@@ -35,6 +35,7 @@
 #include "levels/score.h"
 #include "platform/machine.h"
 #include "play/demo_playback.h"
+#include "play/demo_run.h"
 #include "proof_run.h"
 #include "records/episode.h"
 #include "records/hero_state.h"
@@ -109,6 +110,7 @@ bot::LevelPlay recordDemo(const bot::DemoSetting& setting, bot::DemoEnd& end) {
   settings.seed = setting.seed;
   settings.budget = setting.budget;
   const auto start = std::chrono::steady_clock::now();
+  forgetPlayBeforeDemo();  // as the demo's replay starts
   bot::LevelPlay play = bot::playLevel(levelFile(setting.level), {setting.level, bot::kHard, bot::Deal{}}, settings);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   end = endOfPlay(play);
@@ -145,8 +147,8 @@ int check(const std::string& settingsPath) {
   return result;
 }
 
-// Each demo from the state the ones before it left, as the menu's demo
-// cycle plays them: the bot plays it in a copy of the process, with the next
+// Each demo in the order the menu's demo cycle plays them, each from the
+// state a demo starts from: the bot plays it in a copy of the process, with the next
 // seed until it wins (or, on a level too long for the recording, plays to
 // its end with the most words matched), and the recording is then replayed
 // here.
