@@ -27,6 +27,14 @@ constexpr uint64_t kLongestSleep = kPitHz;
 uint64_t nextRefresh = 1;  // index of the next display refresh since power-on
 uint64_t lastPoll = 0;     // host time of the last look for input
 bool polledOnce = false;
+uint64_t realTimeSlept = 0;
+
+// Sleeps until `wake`; a real-time host's sleep is counted.
+void sleepUntil(Host& machineHost, uint64_t wake) {
+  const uint64_t before = machineHost.now();
+  machineHost.waitUntil(wake);
+  if (machineHost.realTime()) realTimeSlept += machineHost.now() - before;
+}
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
@@ -194,7 +202,7 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
     // Ticks up to the one waited for, or with none, up to the wake, are
     // slept through on purpose.
     owed = count ? tick : wake;
-    machineHost.waitUntil(wake);
+    sleepUntil(machineHost, wake);
     // What the host hands over on waking (a key, a close, a look from
     // outside) comes after the ticks that were due before it, as it would
     // had each tick woken the program.
@@ -206,20 +214,25 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
   }
 }
 
-}  // namespace
-
-void waitForInterrupt() {
+// A wait, or with `maySleep` false only what it delivers.
+void deliverOrSleep(bool maySleep) {
   Host& machineHost = host();
   lastLook = Look::kNotYet;  // the program has run since the last wait
   gamePortEndPulses();       // time passes here, so every one-shot has run out
   pollEvents(machineHost);
-  if (!deliverDue(machineHost.now(), 0).any()) {
-    machineHost.waitUntil(nextWakeTime(machineHost.now(), pitNextTick()));
+  if (!deliverDue(machineHost.now(), 0).any() && maySleep) {
+    sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()));
     pollEvents(machineHost);
     deliverDue(machineHost.now(), 0);
   }
   serviceCloseRequest();
 }
+
+}  // namespace
+
+void waitForInterrupt() { deliverOrSleep(true); }
+
+void pollInterrupts() { deliverOrSleep(!host().realTime()); }
 
 void waitForTimerTicks(uint32_t ticks) {
   if (ticks <= 1 || !timerCanInterrupt()) {
@@ -237,9 +250,12 @@ void waitForKeyboard() {
   sleepThroughTicks(std::nullopt);
 }
 
+uint64_t realTimeSleptClocks() { return realTimeSlept; }
+
 void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
+  realTimeSlept = 0;
   lastLook = Look::kNotYet;
   resetDisplayWatch();
 }
