@@ -3,6 +3,7 @@
 #include "devices/speaker.h"
 #include "kits/sound/sound_kit.h"
 #include "music/music.h"
+#include "platform/dos.h"
 #include "platform/inspect.h"
 #include "platform/ports.h"
 #include "platform/wait.h"
@@ -62,6 +63,17 @@ void waitTowards(uint16_t ticks) { pc::waitForTimerTicks(ticks > FrameClock ? ti
 void waitForTimeOfDay() {
   const bool ours = pc::getVector(pc::kTimerVector) == timerTick;
   pc::waitForTimerTicks(ours ? chainCount : 1);
+}
+
+void waitForNextSecond() {
+  const uint32_t biosTicks = pc::biosTicksToNextDosSecond();
+  if (pc::getVector(pc::kTimerVector) != timerTick) {
+    pc::waitForTimerTicks(biosTicks);  // the BIOS handler sees every tick
+  } else if (chainReload == 0) {
+    waitForTimeOfDay();
+  } else {
+    pc::waitForTimerTicks(chainCount + (biosTicks - 1) * chainReload);
+  }
 }
 
 void resetTimer() {

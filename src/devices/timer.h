@@ -30,6 +30,9 @@ void waitTowards(uint16_t ticks);
 // the time of day moves on only when the previous handler runs, so the
 // ticks before that do not wake the loop.
 void waitForTimeOfDay();
+// One wait of a loop that reads only the whole seconds of the time of day
+// and what keys do: it is woken on the tick that moves the second on.
+void waitForNextSecond();
 
 void resetTimer();
 void inspectTimer();

@@ -125,7 +125,7 @@ void beginEpisodeAfresh() {
 int16_t selectPlayer(int16_t mode, int16_t state) {
   gfx::showLibraryPicture(mainLibrary, pictureName("24").c_str(), 0, 0, page::kDisplayB);
   if (mode == 1 && state < 4) {
-    while (secondsSince(stepClock) < kIntroSeconds && !ActionFlags.anyKey) waitForTimeOfDay();
+    while (secondsSince(stepClock) < kIntroSeconds && !ActionFlags.anyKey) waitForNextSecond();
   }
   gfx::showPage(page::kDisplayB);
   gfx::setActivePage(page::kDisplayB);

@@ -63,5 +63,5 @@ bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown 
 
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();
-  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForTimeOfDay();
+  while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForNextSecond();
 }

@@ -42,6 +42,8 @@ struct DosTime {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
 };
 DosTime dosTimeOfDay();  // from the BIOS count of ticks since midnight
+// BIOS ticks from now to the one on which dosTimeOfDay's second moves on.
+uint32_t biosTicksToNextDosSecond();
 
 void dosSetAllocationStrategy(int strategy);  // accepted; allocation is the host's
 int dosAllocationStrategy();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/ports.h"
@@ -7,6 +9,20 @@
 // BIOS handler more often than 18.2 times a second makes it run fast, as it
 // did on the PC.
 namespace pc {
+
+namespace {
+
+// Whole seconds since midnight at a count of ticks: 65,536 clocks a tick.
+uint64_t secondsAt(uint64_t ticks) { return ticks * 65536 / kPitHz; }
+
+}  // namespace
+
+uint32_t biosTicksToNextDosSecond() {
+  const uint64_t ticks = biosTickCount() % kBiosTicksPerDay;
+  // The first count whose seconds are the next, or midnight's 0.
+  const uint64_t next = std::min<uint64_t>(((secondsAt(ticks) + 1) * kPitHz + 65535) / 65536, kBiosTicksPerDay);
+  return static_cast<uint32_t>(next - ticks);
+}
 
 DosTime dosTimeOfDay() {
   const uint32_t ticks = biosTickCount() % kBiosTicksPerDay;

@@ -30,10 +30,12 @@ class Host {
   // to write them to): the machine then makes none, only lets their time
   // pass. Asked at every render, so a host may change its mind.
   virtual bool consumesAudio() const { return true; }
-  // False while what the host is given need not come on time: a real-time
-  // host's sound device let go for a quiet spell. The machine then feeds it
-  // at its next wake instead of waking to feed it.
-  virtual bool needsTimelyAudio() const { return true; }
+  // How a real-time host's sound device is fed while the program sleeps:
+  // the machine wakes to feed a playing device on time; one let go for a
+  // quiet spell takes what is made at the next wake; a device whose own
+  // thread takes what is due as it pulls (deliverWhileAsleep) needs no wake.
+  enum class AudioFeed { kOnTime, kAtWakes, kByDevice };
+  virtual AudioFeed audioFeed() const { return AudioFeed::kOnTime; }
   // True when the clock is the wall clock: every wake-up then costs the
   // desktop's CPU, so the machine wakes only for what can change anything,
   // and a sound device must be fed in time. False on a virtual clock, where

@@ -20,6 +20,11 @@ bool serviceCloseRequest();
 
 // wait.cpp
 void resetWait();
+// For a host whose sound device pulls on a thread of its own, from that
+// thread while the program's sleeps in a wait (the host keeps the two
+// apart): delivers the timer ticks due before the one that ends the sleep,
+// each at its own time, and makes the sound up to now.
+void deliverWhileAsleep();
 
 // display_watch.cpp: what the last refresh showed.
 bool displayChangedSinceRefresh();

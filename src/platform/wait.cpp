@@ -27,14 +27,7 @@ constexpr uint64_t kLongestSleep = kPitHz;
 uint64_t nextRefresh = 1;  // index of the next display refresh since power-on
 uint64_t lastPoll = 0;     // host time of the last look for input
 bool polledOnce = false;
-uint64_t realTimeSlept = 0;
-
-// Sleeps until `wake`; a real-time host's sleep is counted.
-void sleepUntil(Host& machineHost, uint64_t wake) {
-  const uint64_t before = machineHost.now();
-  machineHost.waitUntil(wake);
-  if (machineHost.realTime()) realTimeSlept += machineHost.now() - before;
-}
+uint64_t realTimeSlept = 0;  // PIT clocks a real-time host has slept
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
@@ -115,9 +108,28 @@ bool refreshDisplay(uint64_t now) {
 }
 
 bool feedsSound() { return host().realTime() && host().consumesAudio(); }
-// A sound device that is playing must be fed on time; one let go for a
-// quiet spell takes what is made at the next wake.
-bool feedsOnTime() { return feedsSound() && host().needsTimelyAudio(); }
+bool feedsWithin(Host::AudioFeed feed) { return feedsSound() && host().audioFeed() == feed; }
+bool feedsOnTime() { return feedsWithin(Host::AudioFeed::kOnTime); }
+
+// While the program sleeps: the tick that ends its sleep, and the ticks
+// delivered before it by the host's sound device as it pulls.
+struct Asleep {
+  bool now = false;
+  uint64_t endingTick = UINT64_MAX;
+  uint32_t ticks = 0;
+};
+Asleep asleep;
+
+// Sleeps until `wake`; the ticks that came meanwhile before `endingTick`.
+// A real-time host's sleep is counted.
+uint32_t sleepUntil(Host& machineHost, uint64_t wake, uint64_t endingTick) {
+  const uint64_t before = machineHost.now();
+  asleep = Asleep{true, endingTick, 0};
+  machineHost.waitUntil(wake);
+  asleep.now = false;
+  if (machineHost.realTime()) realTimeSlept += machineHost.now() - before;
+  return asleep.ticks;
+}
 
 struct Delivered {
   int ticks = 0;
@@ -156,7 +168,7 @@ uint64_t nextWakeTime(uint64_t now, uint64_t tick) {
 // be fed in time otherwise (a let-go device hears only what a wake feeds
 // it); the last one when only the count matters.
 uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
-  const bool firstMatters = !tickCame && feedsSound() && !feedsOnTime();
+  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
   if (left <= 1 || firstMatters) return pitNextTick();
   return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
 }
@@ -164,7 +176,7 @@ uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
 // A wait for a key wakes for no tick but, for the same sound, the first;
 // on every tick when a key that comes would not wake the host.
 uint64_t tickToWakeForKey(bool tickCame) {
-  const bool firstMatters = !tickCame && feedsSound() && !feedsOnTime();
+  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
   return firstMatters || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
 }
 
@@ -202,7 +214,9 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
     // Ticks up to the one waited for, or with none, up to the wake, are
     // slept through on purpose.
     owed = count ? tick : wake;
-    sleepUntil(machineHost, wake);
+    const uint32_t slept = sleepUntil(machineHost, wake, tick);
+    tickCame = tickCame || slept > 0;
+    left -= std::min(left, slept);
     // What the host hands over on waking (a key, a close, a look from
     // outside) comes after the ticks that were due before it, as it would
     // had each tick woken the program.
@@ -221,7 +235,8 @@ void deliverOrSleep(bool maySleep) {
   gamePortEndPulses();       // time passes here, so every one-shot has run out
   pollEvents(machineHost);
   if (!deliverDue(machineHost.now(), 0).any() && maySleep) {
-    sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()));
+    const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
+    sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()), tick);
     pollEvents(machineHost);
     deliverDue(machineHost.now(), 0);
   }
@@ -229,6 +244,14 @@ void deliverOrSleep(bool maySleep) {
 }
 
 }  // namespace
+
+void deliverWhileAsleep() {
+  if (!asleep.now || asleep.endingTick == 0) return;
+  const uint64_t until = std::min(host().now(), asleep.endingTick - 1);
+  if (until <= machineTime()) return;
+  asleep.ticks += static_cast<uint32_t>(deliverTimerTicks(until, until));  // no stall: all on purpose
+  if (feedsSound()) renderAudioUntil(until);
+}
 
 void waitForInterrupt() { deliverOrSleep(true); }
 
@@ -257,6 +280,7 @@ void resetWait() {
   polledOnce = false;
   realTimeSlept = 0;
   lastLook = Look::kNotYet;
+  asleep = Asleep{};
   resetDisplayWatch();
 }
 

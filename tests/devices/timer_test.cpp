@@ -15,6 +15,7 @@
 #include "music/music.h"
 #include "platform/audio.h"
 #include "platform/bios.h"
+#include "platform/dos.h"
 #include "platform/host_factory.h"
 #include "platform/interrupts.h"
 #include "platform/options.h"
@@ -76,6 +77,26 @@ TEST_F(TimerTest, ALoopOnTheTimeOfDayIsWokenByTheTicksThatMoveItOn) {
     }
   }
   EXPECT_EQ(waits, 10);
+}
+
+TEST_F(TimerTest, ALoopOnTheSecondsIsWokenOnlyOnTheTickThatMovesThemOn) {
+  runTicks(1);
+  for (int change = 0; change < 3; ++change) {
+    const int second = pc::dosTimeOfDay().second;
+    const uint32_t due = pc::biosTickCount() + pc::biosTicksToNextDosSecond();
+    int waits = 0;
+    while (pc::dosTimeOfDay().second == second) {
+      waitForNextSecond();
+      ++waits;
+    }
+    EXPECT_EQ(waits, 1) << "change " << change;
+    EXPECT_EQ(pc::biosTickCount(), due) << "change " << change;
+    // Woken on the tick that chained to the BIOS, not later: the next one
+    // that chains is four ticks on.
+    const uint16_t clock = FrameClock;
+    waitForTimeOfDay();
+    EXPECT_EQ(static_cast<uint16_t>(FrameClock - clock), 4) << "change " << change;
+  }
 }
 
 TEST_F(TimerTest, ShutdownGivesTheTimerBack) {

@@ -63,6 +63,33 @@ TEST_F(TimerTest, BiosHandlerKeepsTheTimeOfDay) {
   pc::biosSetPowerOnTime(0, 0, 0);
 }
 
+TEST_F(TimerTest, TheDosSecondMovesOnAfterTheTicksCountedForIt) {
+  struct Case {
+    int hour, minute, second;
+    uint32_t ticksIn;  // BIOS ticks run before asking
+  };
+  // 23:59:59 is cut short by midnight, when the count goes back to 0: 15
+  // ticks of it, the last one the 15th.
+  for (const Case& c : {Case{10, 0, 0, 0}, Case{10, 0, 0, 7}, Case{23, 59, 59, 0}, Case{23, 59, 59, 14}}) {
+    pc::biosSetPowerOnTime(c.hour, c.minute, c.second);
+    pc::resetMachine();
+    auto runBiosTicks = [](uint32_t count) {
+      const uint32_t target = (pc::biosTickCount() + count) % pc::kBiosTicksPerDay;
+      while (pc::biosTickCount() != target) pc::waitForInterrupt();
+    };
+    runBiosTicks(c.ticksIn);
+    const uint32_t ticks = pc::biosTicksToNextDosSecond();
+    const int second = pc::dosTimeOfDay().second;
+    ASSERT_GE(ticks, 1u);
+    runBiosTicks(ticks - 1);
+    EXPECT_EQ(pc::dosTimeOfDay().second, second) << c.hour << ":" << c.minute << ":" << c.second << "+" << c.ticksIn;
+    runBiosTicks(1);
+    EXPECT_EQ(pc::dosTimeOfDay().second, (second + 1) % 60)
+        << c.hour << ":" << c.minute << ":" << c.second << "+" << c.ticksIn;
+  }
+  pc::biosSetPowerOnTime(0, 0, 0);
+}
+
 TEST_F(TimerTest, UnacknowledgedTickHoldsBackTheNextOnes) {
   acknowledge = false;
   pc::setVector(pc::kTimerVector, recordTick);
@@ -164,47 +191,69 @@ TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
   }
 }
 
-// A desktop whose sound device is in one of its three states: none, let
-// go for a quiet spell, or playing and fed on time.
+using Feed = pc::Host::AudioFeed;
+
+// A desktop whose sound device is in one of its states: none, let go for a
+// quiet spell, playing and fed on time, or pulling on its own thread, which
+// makes what is due at each of its pulls, 20 ms apart, while the program
+// sleeps.
 class DeviceHost : public DesktopHost {
  public:
-  bool needsTimelyAudio() const override { return timely; }
-  bool timely = true;
+  Feed audioFeed() const override { return feed; }
+  void waitUntil(uint64_t until) override {
+    for (; feed == Feed::kByDevice && nextPull < until; nextPull += pc::kPitHz / 50) {
+      clock = std::max(clock, nextPull);
+      pc::deliverWhileAsleep();
+    }
+    DesktopHost::waitUntil(until);
+  }
+  Feed feed = Feed::kOnTime;
+  uint64_t nextPull = 0;
 };
 
+// Counts, and every fourth tick turns the speaker on or off, so that what
+// is heard shows when each tick came.
 uint16_t frameClock = 0;
 void countTick() {
   tickTimes.push_back(pc::machineTime());
   ++frameClock;
+  if (tickTimes.size() % 4 == 0) pc::outp(0x61, pc::inp(0x61) ^ 0x03);
   pc::outp(0x20, 0x20);
 }
 
-// A fresh machine on `host` with the game's 96 ticks a second, counted.
+// A fresh machine on `host` with the game's 96 ticks a second, counted,
+// and a tone of 1 kHz ready for the speaker.
 void startGameTimer(pc::Host& host) {
   pc::installHost(&host);
   pc::resetMachine();
   pc::outp(0x43, 0x34);
   pc::outp(0x40, 12428 & 0xFF);
   pc::outp(0x40, 12428 >> 8);
+  pc::outp(0x43, 0xB6);
+  pc::outp(0x42, 1193 & 0xFF);
+  pc::outp(0x42, 1193 >> 8);
   pc::setVector(pc::kTimerVector, countTick);
   tickTimes.clear();
 }
 
 TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
   struct Case {
-    bool hearing, timely;
+    bool hearing;
+    Feed feed;
     int fewestWakes, mostWakes;  // in the first second, 12 frames of 8 ticks
     const char* what;
   };
   const Case cases[] = {
-      {false, true, 13, 13, "no sound device: the last tick of each frame (and the first picture)"},
-      {true, false, 25, 25, "a device let go: also the first tick, where a sound the frame set up begins"},
-      {true, true, 50, 50 + 12, "a playing device: fed every 20 ms, and the last tick of each frame"},
+      {false, Feed::kOnTime, 13, 13, "no sound device: the last tick of each frame (and the first picture)"},
+      {true, Feed::kAtWakes, 25, 25, "a device let go: also the first tick, where a sound the frame set up begins"},
+      {true, Feed::kOnTime, 50, 50 + 12, "a playing device: fed every 20 ms, and the last tick of each frame"},
+      {true, Feed::kByDevice, 13, 13, "a device that makes what is due as it pulls: as with none"},
   };
+  std::vector<int16_t> fedOnTime;
   for (const Case& c : cases) {
     DeviceHost host;
     host.hearing = c.hearing;
-    host.timely = c.timely;
+    host.feed = c.feed;
     startGameTimer(host);
     pc::display().videoMode = pc::kEgaVideoMode;
     for (int frame = 0; frame < 12; ++frame) {
@@ -217,6 +266,12 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
     ASSERT_EQ(tickTimes.size(), 96u) << c.what;
     for (std::size_t i = 0; i < tickTimes.size(); ++i)
       EXPECT_EQ(tickTimes[i], (i + 1) * 12428) << c.what << ": every tick at its own time";
+    if (c.feed == Feed::kOnTime && c.hearing) fedOnTime = host.audio;
+    if (c.feed == Feed::kByDevice) {
+      EXPECT_GT(std::count(fedOnTime.begin(), fedOnTime.end(), int16_t{0}), 0);
+      EXPECT_LT(std::count(fedOnTime.begin(), fedOnTime.end(), int16_t{0}), 40000) << "the speaker was heard";
+      EXPECT_TRUE(host.audio == fedOnTime) << c.what << ": the same sound, to the sample, as when the game feeds it";
+    }
     pc::installHost(nullptr);
   }
 }
@@ -286,7 +341,9 @@ void countClose() { ++closesSeen; }
 TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
   constexpr uint64_t kTick = 12428;
   struct Case {
-    bool hearing, timely, closes, keyWakes;
+    bool hearing;
+    Feed feed;
+    bool closes, keyWakes;
     uint64_t userAt, seenAt;
     int fewestWakes, mostWakes;
     const char* what;
@@ -295,16 +352,22 @@ TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
   // Two seconds of waiting; beside the user's own wake, the first picture
   // is shown and a still machine looks in once a second.
   const Case cases[] = {
-      {false, true, false, true, kTwoSeconds, kTwoSeconds, 3, 3, "no sound device: the picture, each second, the key"},
-      {true, false, false, true, kTwoSeconds, kTwoSeconds, 4, 4, "a device let go: also the first tick, for a sound"},
-      {true, true, false, true, kTwoSeconds, kTwoSeconds, 100, 100 + 3, "a playing device: fed every 20 ms"},
-      {false, true, true, true, kSecondAndAHalf, kSecondAndAHalf, 3, 3, "a close after one and a half seconds ends it"},
-      {false, true, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1, "a key that wakes nothing: every tick looks"},
+      {false, Feed::kOnTime, false, true, kTwoSeconds, kTwoSeconds, 3, 3,
+       "no sound device: the picture, each second, the key"},
+      {true, Feed::kAtWakes, false, true, kTwoSeconds, kTwoSeconds, 4, 4,
+       "a device let go: also the first tick, for a sound"},
+      {true, Feed::kOnTime, false, true, kTwoSeconds, kTwoSeconds, 100, 100 + 3, "a playing device: fed every 20 ms"},
+      {true, Feed::kByDevice, false, true, kTwoSeconds, kTwoSeconds, 3, 3,
+       "a device that makes what is due as it pulls: as with none"},
+      {false, Feed::kOnTime, true, true, kSecondAndAHalf, kSecondAndAHalf, 3, 3,
+       "a close after one and a half seconds ends it"},
+      {false, Feed::kOnTime, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1,
+       "a key that wakes nothing: every tick looks"},
   };
   for (const Case& c : cases) {
     UserHost host;
     host.hearing = c.hearing;
-    host.timely = c.timely;
+    host.feed = c.feed;
     host.closes = c.closes;
     host.keyWakes = c.keyWakes;
     host.userAt = c.userAt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/sdl/machine_turns.h"
 
 namespace {
 
@@ -86,6 +89,44 @@ TEST(SdlAudio, StartsOnSteadyFeedingLetsTheDeviceGoInSilenceAndBringsItBack) {
   EXPECT_EQ(audio.whole().closings, 1u);
   audio.close();
   EXPECT_TRUE(soonThreads(0));
+}
+
+// Once it plays, the device makes what is due at each pull, in the turns
+// the game leaves it while it sleeps: the game then feeds nothing, and the
+// device finds enough at every pull.
+TEST(SdlAudio, OncePlayingMakesWhatIsDueAsItPullsWhileTheGameSleeps) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  using Clock = std::chrono::steady_clock;
+  pc::SdlAudio audio;
+  pc::MachineTurns turns;
+  std::vector<int16_t> tone(48000);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = i / 50 % 2 ? 2000 : -2000;
+  const Clock::time_point begun = Clock::now();
+  std::size_t made = 0;  // the machine's: all it has made since it began, by the clock
+  const auto makeDue = [&] {
+    const auto due = static_cast<std::size_t>(std::chrono::duration<double>(Clock::now() - begun).count() * 48000);
+    for (; made < due; made += std::min<std::size_t>(due - made, 500))
+      audio.play(tone.data(), std::min<std::size_t>(due - made, 500));
+  };
+  std::atomic<int> madeByDevice{0};
+  audio.whilePulling([&] {
+    if (turns.whileAsleep([&] { audio.gather(makeDue); })) ++madeByDevice;
+  });
+  std::string error;
+  turns.take();
+  ASSERT_TRUE(audio.open(error)) << error;
+  while (!audio.isPulling() && Clock::now() - begun < pc::kLatestStart + std::chrono::seconds(1)) {
+    makeDue();
+    audio.flush();
+    turns.sleeping([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+  }
+  ASSERT_TRUE(audio.isPulling()) << "the device never started";
+  turns.sleeping([] { std::this_thread::sleep_for(std::chrono::seconds(1)); });  // the game fed nothing meanwhile
+  EXPECT_GT(madeByDevice.load(), 40) << "about 47 pulls a second";
+  EXPECT_EQ(audio.whole().underruns, 0u);
+  EXPECT_EQ(audio.whole().dropped, 0u);
+  audio.close();
+  turns.give();
 }
 
 // Before the device takes its first samples only the newest lead waits;

@@ -60,6 +60,7 @@ bool SdlAudio::open(std::string& error) {
 
 void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
+  if (audio.makeDue_) audio.makeDue_();
   const auto count = static_cast<std::size_t>(bytes) / sizeof(int16_t);
   const std::lock_guard<std::mutex> lock(audio.mutex_);
   const bool short_ = audio.ring_.pull(reinterpret_cast<int16_t*>(stream), count) > 0;
@@ -72,8 +73,11 @@ void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
 }
 
 // The machine hands over its sound in pieces, up to each timer tick it
-// delivers; they wait here until the game is about to sleep, so that each
-// feed is matched as a whole, by what it leaves queued.
+// delivers; they wait here until the game is about to sleep, or until what
+// a pull makes is all made, so that each feed is matched as a whole, by
+// what it leaves queued. While the device pulls, what the game makes as it
+// wakes goes to the queue at once (it is a tick's worth at most): a pull
+// that finds the game running still finds it there.
 void SdlAudio::play(const int16_t* samples, std::size_t count) {
   if (!present_ || samples == nullptr) return;
   while (count > 0) {
@@ -84,6 +88,14 @@ void SdlAudio::play(const int16_t* samples, std::size_t count) {
     count -= part;
     if (pendingCount_ == pending_.size()) flush();
   }
+  if (isPulling() && !gathering_) flush();
+}
+
+void SdlAudio::gather(const std::function<void()>& make) {
+  gathering_ = true;
+  make();
+  gathering_ = false;
+  flush();
 }
 
 void SdlAudio::flush() {

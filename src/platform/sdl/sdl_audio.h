@@ -1,17 +1,20 @@
 #pragma once
 // The sound card of the host: 48 kHz mono, kept at most 50 ms ahead so
 // what is heard follows the game closely. The device starts once a lead of
-// samples is waiting, and pulls them in small periods, so the game's feeding
-// every 20 ms keeps it supplied, matched to the device's own rate so that
-// the queue neither fills nor runs dry. After a
-// second of silence the device is let go, and it comes back with the first
-// sound, which waits for it in the queue.
+// samples is waiting, and pulls them a period at a time; before each pull,
+// while the game sleeps, its thread makes what has fallen due (the game
+// feeds it every 20 ms itself only until the device first plays). What is
+// fed is matched to the device's own rate so that the queue neither fills
+// nor runs dry. After a second of silence the device is let go, and it
+// comes back with the first sound, which waits for it in the queue.
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/rate_match.h"
 #include "platform/sdl/sample_ring.h"
@@ -19,17 +22,19 @@
 
 namespace pc {
 
-// The device's period and the lead it starts with, in samples: three
-// periods, enough until the game's next feed 20 ms on. The period is a
-// whole number of milliseconds, which is how SDL's null device paces
-// itself.
-constexpr int kDeviceBufferSamples = 480;   // 10 ms
-constexpr std::size_t kLeadSamples = 1440;  // 30 ms
-// What stands queued right after each feed: 20 ms in hand, and the 20 ms
-// until the game's next feed; it may stray 3 ms above that before it is
-// steered, which leaves 7 ms under the cap.
-constexpr std::size_t kAheadSamples = 1920;      // 40 ms
-constexpr std::size_t kAheadSlackSamples = 144;  // 3 ms
+// The device's period and the lead it starts with, in samples: two
+// periods, enough should its second pull find the game busy starting up
+// and make nothing. A power of two, which SDL's null device takes as it is
+// (it rounds any other up, and SDL then cuts its periods to ours).
+constexpr int kDeviceBufferSamples = 1024;  // 21.3 ms
+constexpr std::size_t kLeadSamples = 2048;  // 42.7 ms
+// What stands queued right after each feed, the one before a pull above
+// all: the period the pull takes, and a period in hand should the next
+// pull find the game running and make nothing; it may stray 2 ms above
+// that before it is steered, which leaves 5 ms under the cap for a pull
+// that comes late.
+constexpr std::size_t kAheadSamples = 2048;     // 42.7 ms
+constexpr std::size_t kAheadSlackSamples = 96;  // 2 ms
 // Silence for this long lets the device go.
 constexpr uint64_t kQuietSpellSamples = 48000;  // 1 s
 // The device first starts once the game has fed it steadily for a while
@@ -61,6 +66,13 @@ class SdlAudio {
   // Let go for a quiet spell: what is played waits for no device.
   bool isLetGo() const { return letGo_; }
   void play(const int16_t* samples, std::size_t count);
+  // Called on the device's thread before each pull, to make what is due
+  // (under the machine's own turns); set before open().
+  void whilePulling(std::function<void()> makeDue) { makeDue_ = std::move(makeDue); }
+  // Runs `make`, which plays what is due, and feeds it all as one.
+  void gather(const std::function<void()>& make);
+  // Started and not held: the device pulls, and makes what is due itself.
+  bool isPulling() const { return started_ && !held_ && !letGo_; }
   // What was played since the last flush goes to the device's queue: the
   // game is about to sleep.
   void flush();
@@ -83,6 +95,7 @@ class SdlAudio {
   bool steadyEnough() const;
 
   bool present_ = false;
+  std::function<void()> makeDue_;
   SoundDevice device_;
   // The game's thread and the device's share what follows.
   mutable std::mutex mutex_;
@@ -93,11 +106,13 @@ class SdlAudio {
   std::chrono::steady_clock::time_point lastPull_;  // when it took the last of them
   RateMatch match_{kAheadSamples, kAheadSlackSamples, kDeviceBufferSamples};
   AudioCounts first_, whole_;
-  // The game's thread's own.
+  // The machine's own: the game's thread's, or the device's while it makes
+  // what is due.
   std::array<int16_t, kMatchChunk> pending_{};
   std::size_t pendingCount_ = 0;
   bool started_ = false;
   bool held_ = false;
+  bool gathering_ = false;
   bool letGo_ = false;  // closed for a quiet spell
   bool startedOnce_ = false;
   std::chrono::steady_clock::time_point firstFeed_, lastFeed_, steadySince_;

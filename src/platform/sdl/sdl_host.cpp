@@ -9,6 +9,8 @@
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "platform/machine_internal.h"
+#include "platform/sdl/machine_turns.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_gamepad.h"
@@ -42,9 +44,13 @@ class SdlHost final : public Host {
       return false;
     }
     started_ = true;
+    turns_.take();
     std::string videoError, audioError;
     if (!video_.open(options.scale, !options.noAspect, options.fullscreen, videoError))
       std::fprintf(stderr, "No window can be opened (%s): text output only.\n", videoError.c_str());
+    // At each pull, while the program sleeps, the device's thread makes
+    // what has fallen due for it.
+    audio_.whilePulling([this] { turns_.whileAsleep([this] { audio_.gather(deliverWhileAsleep); }); });
     if (!audio_.open(audioError))
       std::fputs("No sound device: the game runs without sound, as with --no-music.\n", stderr);
     audioReport_ = options.audioReport;
@@ -71,13 +77,14 @@ class SdlHost final : public Host {
       // back, waking a few times a second for a close request by signal.
       // The events are taken here, since the machine asks for them only
       // as its clock moves on.
-      sleepFor(250);
+      turns_.sleeping([this] { sleepFor(250); });
       pollEvents();
       return;
     }
     const uint64_t current = now();
     if (until <= current) return;
-    sleepFor(millisecondsFor(until - current));
+    const int milliseconds = millisecondsFor(until - current);
+    turns_.sleeping([this, milliseconds] { sleepFor(milliseconds); });
   }
 
   void pollEvents() override {
@@ -94,7 +101,10 @@ class SdlHost final : public Host {
 
   void playAudio(const int16_t* samples, std::size_t count) override { audio_.play(samples, count); }
   bool consumesAudio() const override { return audio_.isOpen(); }
-  bool needsTimelyAudio() const override { return !audio_.isLetGo(); }
+  AudioFeed audioFeed() const override {
+    if (audio_.isLetGo()) return AudioFeed::kAtWakes;
+    return audio_.isPulling() ? AudioFeed::kByDevice : AudioFeed::kOnTime;
+  }
   bool realTime() const override { return true; }
   bool inputWakes() const override { return x11Events_.attached() || sdlWaitSeesEvents(); }
 
@@ -109,6 +119,7 @@ class SdlHost final : public Host {
     x11Events_.detach();
     video_.close();
     audio_.close();
+    turns_.give();  // no device's thread is left to take a turn
     if (started_) SDL_Quit();
     started_ = false;
   }
@@ -188,6 +199,7 @@ class SdlHost final : public Host {
   std::string programName_;
   ScreenshotWriter screenshots_;
   bool started_ = false;
+  MachineTurns turns_;
   SdlVideo video_;
   X11Events x11Events_;  // the window's connection, when it is on X
   SdlAudio audio_;
