@@ -75,6 +75,7 @@ bool playFrame() {
   }
   if (heroCaught) {
     levelStartRequest = 1;
+    if (demoMode && demoLooksAhead()) return false;
     playCaught();
     if (demoMode) return false;
   }

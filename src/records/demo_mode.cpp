@@ -5,7 +5,17 @@
 int16_t demoMode = 0;
 int16_t demoRecording = 0;
 
-void resetDemoMode() { demoMode = demoRecording = 0; }
+namespace {
+bool looksAhead = false;
+}  // namespace
+
+void setDemoLooksAhead(bool on) { looksAhead = on; }
+bool demoLooksAhead() { return looksAhead; }
+
+void resetDemoMode() {
+  demoMode = demoRecording = 0;
+  looksAhead = false;
+}
 
 void inspectDemoMode() {
   pc::inspectNumber("demoMode", &demoMode);

@@ -13,12 +13,12 @@
 #include <cstring>
 #include <deque>
 
+#include "bot_machine.h"
 #include "bot_policy.h"
 #include "level_map.h"
 #include "levels/match_state.h"
 #include "levels/touch_frames.h"
 #include "levels/words.h"
-#include "platform/inspect.h"
 #include "play/demo_playback.h"
 #include "records/hero_state.h"
 #include "records/level_grids.h"
@@ -60,42 +60,28 @@ struct Ahead {
   std::array<uint8_t, kMostAhead> played{};
 };
 
-// The moves first, then the policy, in a copy of the process; the copy
-// reports how far the hero got and what it pressed.
-Ahead lookAhead(Policy& policy, const std::vector<uint8_t>& moves, int frames) {
+// The moves first, then the policy, from the state `before`, which is put
+// back afterwards: how far the hero got and what was pressed. The policy
+// keeps the ways it found (they hold whatever the play does) and its last
+// call's answers, which the caller asks again.
+Ahead lookAhead(Policy& policy, const std::vector<uint8_t>& moves, int frames, const MachineState& before) {
   frames = std::min(frames, kMostAhead);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  int pipeEnds[2];
   Ahead ahead;
-  ahead.caught = true;
-  if (pipe(pipeEnds) != 0) return ahead;
-  const pid_t child = forkCopy();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    pc::watchInspectFrames({});  // the frames ahead are no part of a trace
-    ahead.caught = false;
-    for (; ahead.frames < frames; ++ahead.frames) {
-      const std::size_t i = static_cast<std::size_t>(ahead.frames);
-      const uint8_t bits = i < moves.size() ? moves[i] : policy.nextBits();
-      ahead.played[i] = bits;
-      const FrameEnd end = playBits(bits);
-      if (end == FrameEnd::won) {
-        ++ahead.frames;  // the frame that wins is a safe one to play
-        break;
-      }
-      if (end != FrameEnd::goesOn) {
-        ahead.caught = true;
-        break;
-      }
+  for (; ahead.frames < frames; ++ahead.frames) {
+    const std::size_t i = static_cast<std::size_t>(ahead.frames);
+    const uint8_t bits = i < moves.size() ? moves[i] : policy.nextBits();
+    ahead.played[i] = bits;
+    const FrameEnd end = playBits(bits, true);
+    if (end == FrameEnd::won) {
+      ++ahead.frames;  // the frame that wins is a safe one to play
+      break;
     }
-    const ssize_t written = write(pipeEnds[1], &ahead, sizeof ahead);
-    _exit(written == sizeof ahead ? 0 : 1);
+    if (end != FrameEnd::goesOn) {
+      ahead.caught = true;
+      break;
+    }
   }
-  close(pipeEnds[1]);
-  if (child > 0 && read(pipeEnds[0], &ahead, sizeof ahead) != sizeof ahead) ahead = Ahead{0, true, {}};
-  close(pipeEnds[0]);
-  if (child > 0) waitpid(child, nullptr, 0);
+  before.restore();
   return ahead;
 }
 
@@ -109,7 +95,8 @@ std::vector<uint8_t> keptMoves(const Ahead& ahead, std::size_t moves, int budget
 // The first of the moves after which the hero is not caught in the frames
 // ahead; failing that, the first of two moves one after the other; none when
 // every one of them has him caught.
-std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, const Variant& variant, int& probes) {
+std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, const Variant& variant, MachineState& before,
+                               int& probes) {
   const int budget = variant.budget;
   const uint8_t up = kDemoUp, left = kDemoLeft, right = kDemoRight;
   // Going on first, then slime, then jumps, waiting and stepping back; an
@@ -126,9 +113,20 @@ std::vector<uint8_t> safeMoves(Policy& policy, uint8_t plan, const Variant& vari
                                  std::vector<uint8_t>(8, 0),
                                  std::vector<uint8_t>(4, left),
                                  std::vector<uint8_t>(4, right)});
+  before.save();
+  // Moves that begin with those of an earlier try up to the frame that had
+  // the hero caught are caught there again: the same frames from the same
+  // state. Such a try is not played, but it counts as a look ahead all the
+  // same, as the looks steer when the bot gives a way up.
+  std::vector<std::vector<uint8_t>> caughtStarts;
   auto tryMoves = [&](const std::vector<uint8_t>& moves) {
     ++probes;
-    const Ahead ahead = lookAhead(policy, moves, budget + static_cast<int>(moves.size()));
+    for (const std::vector<uint8_t>& start : caughtStarts)
+      if (start.size() <= moves.size() && std::equal(start.begin(), start.end(), moves.begin()))
+        return std::vector<uint8_t>{};
+    const Ahead ahead = lookAhead(policy, moves, budget + static_cast<int>(moves.size()), before);
+    if (ahead.caught && static_cast<std::size_t>(ahead.frames) < moves.size())
+      caughtStarts.emplace_back(moves.begin(), moves.begin() + ahead.frames + 1);
     return ahead.caught ? std::vector<uint8_t>{} : keptMoves(ahead, moves.size(), budget);
   };
   for (const std::vector<uint8_t>& choice : choices)
@@ -165,6 +163,7 @@ struct Ledger {
 struct Run {
   explicit Run(const LevelMap& map) : policy(map) {}
   Policy policy;
+  MachineState beforeLooks;  // the play as it stands while the moves are tried ahead
   std::deque<uint8_t> pending;
   int frames = 0, pours = 0, still = 0, longestStill = 0, stuckFrames = 0;
   int16_t slimeBefore = 0;
@@ -344,7 +343,7 @@ class Search {
           return SegmentEnd::lost;
         }
         if (dangerNear(start_.difficulty)) {
-          const std::vector<uint8_t> moves = safeMoves(run.policy, plan, variant, ledger_.probes);
+          const std::vector<uint8_t> moves = safeMoves(run.policy, plan, variant, run.beforeLooks, ledger_.probes);
           if (moves.empty()) {
             failure = "no move near a Murkle or faller but is caught, at frame " + std::to_string(run.frames) +
                       " in column " + std::to_string(heroCol) + " row " + std::to_string(heroRow);

@@ -2,9 +2,9 @@
 // The bot: plays one level frame by frame through the game's own code. It
 // walks the shortest way to what the play needs next (bot_policy.h), and
 // where a Murkle or a faller is near it first plays the next frames ahead
-// in a copy of the process, choosing the first of a few moves (go on, wait,
-// pour slime ahead or behind, jump, step back) after which the hero is not
-// caught. Each word revealed or matched and each bucket taken is a
+// and puts the machine's state back (bot_machine.h), choosing the first of
+// a few moves (go on, wait, pour slime ahead or behind, jump, step back)
+// after which the hero is not caught. Each word revealed or matched and each bucket taken is a
 // checkpoint: a copy of the whole process kept while the play goes on. When
 // the hero is caught or stuck the bot goes back to the latest checkpoint
 // and plays on from it another way (another question mark first, a bucket

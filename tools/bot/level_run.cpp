@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/graphics/surface.h"
 #include "levels/difficulty.h"
 #include "levels/match_state.h"
 #include "levels/score.h"
@@ -48,12 +49,16 @@ void beginLevel(const LevelStart& start) {
   pictureShift = static_cast<int16_t>(start.deal.pictureShift);
 }
 
-FrameEnd playBits(uint8_t bits) {
+FrameEnd playBits(uint8_t bits, bool ahead) {
   if (demoFrame < 0 || demoFrame >= kDemoInputSize) return FrameEnd::over;
   demoInput()[demoFrame] = bits;
   if (!playDemoFrame()) return FrameEnd::over;
+  setDemoLooksAhead(ahead);
+  gfx::drawPixels(!ahead);
   const bool goOn = playFrame();
-  pc::inspectFrameDone();  // as the play loop does, for a trace
+  gfx::drawPixels(true);
+  setDemoLooksAhead(false);
+  if (!ahead) pc::inspectFrameDone();  // as the play loop does, for a trace
   if (goOn) return FrameEnd::goesOn;
   if (exitState == 2) return FrameEnd::won;
   return heroCaught ? FrameEnd::caught : FrameEnd::over;

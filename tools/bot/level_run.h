@@ -31,7 +31,9 @@ enum class FrameEnd { goesOn, won, caught, over };
 // The level loaded afresh with a full slime supply, the deal made.
 void beginLevel(const LevelStart& start);
 
-// One game frame with these input bits; how the play stands after it.
-FrameEnd playBits(uint8_t bits);
+// One game frame with these input bits; how the play stands after it. A
+// frame played `ahead`, only to see what comes of it, is no part of a
+// trace, draws no pixel and does not show a catch.
+FrameEnd playBits(uint8_t bits, bool ahead = false);
 
 }  // namespace bot
