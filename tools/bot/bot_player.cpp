@@ -262,6 +262,7 @@ class Search {
     usual.turn = settings_.seed;
     usual.greed = 10 + settings_.seed * 7 % 23;
     usual.budget = settings_.budget;
+    usual.hunt = settings_.hunt;
     std::vector<Variant> variants{usual};
     Variant other = usual;
     other.turn = usual.turn + 1;

@@ -29,6 +29,7 @@ struct BotSettings {
   int maxProbes = 40000;          // looks ahead in all the ways tried, before the bot gives up
   long maxSearchFrames = 600000;  // frames played in all the ways tried
   bool showWays = false;          // each way's end on stderr, to see where a search goes
+  bool hunt = false;              // slime poured on every Murkle in view ahead while any is left
 };
 
 struct LevelPlay {

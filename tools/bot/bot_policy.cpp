@@ -8,8 +8,12 @@
 #include "play/demo_playback.h"
 #include "records/hero_state.h"
 #include "records/level_grids.h"
+#include "records/level_state.h"
+#include "records/level_tables.h"
 #include "records/play_state.h"
+#include "world/murkles.h"
 #include "world/slime.h"
+#include "world/view_tiles.h"
 
 namespace bot {
 namespace {
@@ -38,6 +42,7 @@ std::string Variant::name() const {
   if (bucket >= 0) text += " bucket " + std::to_string(bucket);
   if (wait > 0) text += " wait " + std::to_string(wait);
   if (eager) text += " eager";
+  if (hunt) text += " hunt";
   return text + " budget " + std::to_string(budget);
 }
 
@@ -85,7 +90,28 @@ Policy::Goal Policy::matchGoal(int picture, int revealed) {
   return goal;
 }
 
+// A walking Murkle on the screen on the side the hero faces: a pour may
+// reach it. The game picks the Murkle it pours on; a pour that finds none
+// costs nothing.
+bool Policy::murkleAhead() {
+  const int side = heroFacing == 1 ? -1 : 1;
+  for (int i = 0; i < std::min<int>(murkleCount, kMaxMurkles); ++i) {
+    const Murkle& m = MurkleTable[i];
+    const int across = (m.column - heroCol) * side;
+    if (m.state == kMurkleWalking && across >= 0 && m.column >= scrollX && m.column <= scrollX + kViewColumns &&
+        m.row >= scrollY && m.row <= scrollY + kViewRows)
+      return true;
+  }
+  return false;
+}
+
 uint8_t Policy::nextBits() {
+  uint8_t bits = planBits();
+  if (variant_.hunt && slimeUsed < kSlimePortions && murkleAhead()) bits |= kDemoSlime;
+  return bits;
+}
+
+uint8_t Policy::planBits() {
   stuck.clear();
   const int here = map_.spotOf(heroCol, heroRow, jumpCount);
   if (here < 0) {

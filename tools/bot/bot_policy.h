@@ -21,6 +21,7 @@ struct Variant {
   int wait = 0;        // frames to stand still first
   int budget = 16;     // frames played ahead to see whether a move is safe
   bool eager = false;  // slime poured on a Murkle near as soon as one is in line, not when it comes close
+  bool hunt = false;   // slime poured on every walking Murkle in view ahead while any is left
   std::string name() const;
 };
 
@@ -57,6 +58,8 @@ class Policy {
     std::size_t slot = 0;  // where its distances are in the arena
   };
 
+  uint8_t planBits();
+  static bool murkleAhead();
   static Goal matchGoal(int picture, int revealed);
   Goal currentGoal() const;
   bool reached(int spot, const Goal& goal) const;

@@ -17,7 +17,14 @@
 namespace bot {
 namespace {
 
-constexpr int kTries = 4;  // seeds, each with a longer look ahead
+// The ways a deal is tried, one after another until one wins: seeds, each
+// with a longer look ahead, and after the first a player who pours slime on
+// every Murkle he sees ahead rather than keep it.
+struct Try {
+  int seed, budget;
+  bool hunt;
+};
+constexpr Try kTries[] = {{1, 16, false}, {1, 16, true}, {2, 24, false}, {3, 32, false}, {4, 40, false}};
 
 struct Copy {
   pid_t pid = -1;
@@ -84,10 +91,11 @@ DealProof finishCopy(const Copy& copy, bool reaped) {
   return read ? proof : lostCopy("the bot's copy ended without a result");
 }
 
-DealProof tryOnce(const tools::LevelFile& file, const DealTask& task, int attempt, const ProofSettings& proving) {
+DealProof tryOnce(const tools::LevelFile& file, const DealTask& task, const Try& way, const ProofSettings& proving) {
   BotSettings settings;
-  settings.seed = 1 + attempt;
-  settings.budget = 16 + 8 * attempt;
+  settings.seed = way.seed;
+  settings.budget = way.budget;
+  settings.hunt = way.hunt;
   settings.recording = false;
   settings.maxFrames = proving.frames;
   settings.showWays = proving.showWays;
@@ -103,8 +111,10 @@ DealProof tryOnce(const tools::LevelFile& file, const DealTask& task, int attemp
 DealProof proveDeal(const tools::LevelFile& file, const DealTask& task, const ProofSettings& settings) {
   const auto start = std::chrono::steady_clock::now();
   DealProof proof;
-  for (int attempt = 0; attempt < kTries && !proof.won; ++attempt)
-    proof = finishCopy(startCopy([&] { return tryOnce(file, task, attempt, settings); }), false);
+  for (const Try& way : kTries) {
+    proof = finishCopy(startCopy([&] { return tryOnce(file, task, way, settings); }), false);
+    if (proof.won) break;
+  }
   proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return proof;
 }
