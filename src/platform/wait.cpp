@@ -28,6 +28,7 @@ constexpr uint64_t kLongestSleep = kPitHz;
 uint64_t nextRefresh = 1;  // index of the next display refresh since power-on
 uint64_t lastPoll = 0;     // host time of the last look for input
 bool polledOnce = false;
+uint64_t realTimeSlept = 0;  // PIT clocks a real-time host has slept
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
@@ -121,10 +122,13 @@ struct Asleep {
 Asleep asleep;
 
 // Sleeps until `wake`; the ticks that came meanwhile before `endingTick`.
+// A real-time host's sleep is counted.
 uint32_t sleepUntil(Host& machineHost, uint64_t wake, uint64_t endingTick) {
+  const uint64_t before = machineHost.now();
   asleep = Asleep{true, endingTick, 0};
   machineHost.waitUntil(wake);
   asleep.now = false;
+  if (machineHost.realTime()) realTimeSlept += machineHost.now() - before;
   return asleep.ticks;
 }
 
@@ -225,6 +229,21 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
   }
 }
 
+// A wait, or with `maySleep` false only what it delivers.
+void deliverOrSleep(bool maySleep) {
+  Host& machineHost = host();
+  lastLook = Look::kNotYet;  // the program has run since the last wait
+  gamePortEndPulses();       // time passes here, so every one-shot has run out
+  pollEvents(machineHost);
+  if (!deliverDue(machineHost.now(), 0).any() && maySleep) {
+    const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
+    sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()), tick);
+    pollEvents(machineHost);
+    deliverDue(machineHost.now(), 0);
+  }
+  serviceCloseRequest();
+}
+
 }  // namespace
 
 void deliverWhileAsleep() {
@@ -235,19 +254,9 @@ void deliverWhileAsleep() {
   if (feedsSound()) renderAudioUntil(until);
 }
 
-void waitForInterrupt() {
-  Host& machineHost = host();
-  lastLook = Look::kNotYet;  // the program has run since the last wait
-  gamePortEndPulses();       // time passes here, so every one-shot has run out
-  pollEvents(machineHost);
-  if (!deliverDue(machineHost.now(), 0).any()) {
-    const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
-    sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()), tick);
-    pollEvents(machineHost);
-    deliverDue(machineHost.now(), 0);
-  }
-  serviceCloseRequest();
-}
+void waitForInterrupt() { deliverOrSleep(true); }
+
+void pollInterrupts() { deliverOrSleep(!host().realTime()); }
 
 void waitForTimerTicks(uint32_t ticks) {
   if (ticks <= 1 || !timerCanInterrupt()) {
@@ -265,9 +274,12 @@ void waitForKeyboard() {
   sleepThroughTicks(std::nullopt);
 }
 
+uint64_t realTimeSleptClocks() { return realTimeSlept; }
+
 void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
+  realTimeSlept = 0;
   lastLook = Look::kNotYet;
   asleep = Asleep{};
   resetDisplayWatch();

@@ -21,4 +21,15 @@ void waitForTimerTicks(uint32_t ticks);
 // they come at their times all the same.
 void waitForKeyboard();
 
+// What waitForInterrupt delivers, without its sleep, for a loop that runs
+// as fast as the machine allows (the timed demo): the ticks, keys and
+// pictures still come at their times. A headless host's clock moves to the
+// next event as in a wait, which costs nothing.
+void pollInterrupts();
+
+// How long the waits have slept on a real-time host, in PIT clocks: the
+// game's own clock, which a timed demo leaves out. A headless host's waits
+// cost no time and are not counted.
+uint64_t realTimeSleptClocks();
+
 }  // namespace pc

@@ -1,9 +1,12 @@
 #include "play/demo_playback.h"
 
+#include <chrono>
 #include <string>
 
 #include "kits/graphics/graphics.h"
 #include "platform/dos.h"
+#include "platform/ports.h"
+#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
@@ -14,6 +17,13 @@
 namespace {
 
 int framesRecorded = 0;
+struct FrameTime {
+  std::chrono::steady_clock::time_point at;
+  uint64_t slept = 0;  // the waits' sleep until then
+};
+FrameTime firstFrame, lastFrame;
+int framesTimed = 0;
+bool timed = false;
 
 uint8_t bitsOfKeys() {
   return static_cast<uint8_t>((ActionFlags.up ? kDemoUp : 0) | (ActionFlags.down ? kDemoDown : 0) |
@@ -43,6 +53,10 @@ bool readDemoRecording(int level) {
 }
 
 bool playDemoFrame() {
+  // Each call ends the frame before it.
+  lastFrame = {std::chrono::steady_clock::now(), pc::realTimeSleptClocks()};
+  if (demoFrame == 0) firstFrame = lastFrame;
+  framesTimed = demoFrame;
   uint8_t* input = demoInput();
   if (!input || demoFrame < 0 || demoFrame >= kDemoInputSize) return false;
   if (demoRecording) {
@@ -65,7 +79,18 @@ bool playDemoFrame() {
   return true;
 }
 
+void setDemoTimed(bool on) { timed = on; }
+bool demoTimed() { return timed; }
+
+DemoStopwatch demoStopwatch() {
+  const double slept = static_cast<double>(lastFrame.slept - firstFrame.slept) / pc::kPitHz;
+  return {framesTimed, std::chrono::duration<double>(lastFrame.at - firstFrame.at).count() - slept};
+}
+
 int demoFramesRecorded() { return framesRecorded; }
 
-void resetDemoPlayback() { framesRecorded = 0; }
+void resetDemoPlayback() {
+  framesRecorded = 0;
+  timed = false;
+}
 void showDemoLabel() { gfx::copyRect(0, 192, 120, 199, page::kMenuPicture, 96, 192, page::kStaticSheet); }

@@ -24,6 +24,23 @@ void markDemoEnd(uint8_t* input, int length);
 // buffer being kept for the end mark.
 bool playDemoFrame();
 
+// Set around a timed demo (the session's kind says so in the dump): with
+// no frame delay the play loop then runs its frames back to back without
+// sleeping.
+void setDemoTimed(bool on);
+bool demoTimed();
+
+// How many frames of the last recording played came to their end, and the
+// time they took: what a timed demo reports. What the game's own clock
+// paces (the sequences of seven words matched, of the exit or a catch,
+// which end the last frame, and the fade) is left out: it takes as long
+// however fast the machine is.
+struct DemoStopwatch {
+  int frames = 0;
+  double seconds = 0;
+};
+DemoStopwatch demoStopwatch();
+
 // Bytes written since the recording's level started.
 int demoFramesRecorded();
 void resetDemoPlayback();

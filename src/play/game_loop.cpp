@@ -98,7 +98,12 @@ void gameLoop() {
     if (keys == HotKeyResult::again) continue;
     if (levelStartRequest) startRequestedLevel();
     if (GameSettings.frameDelay == 0) {
-      pc::waitForInterrupt();  // back to back, but keys and ticks still come in between
+      // Back to back, but keys and ticks still come in between.
+      if (demoTimed()) {
+        pc::pollInterrupts();
+      } else {
+        pc::waitForInterrupt();
+      }
     } else if (FrameClock < GameSettings.frameDelay) {
       // The stick is read on every pass, so it sees every tick.
       if (GameSettings.joystickOn && !demoMode) {

@@ -90,6 +90,9 @@ void startLevel() {
   gfx::drawRect(60, 18, 125, 28, gfx::kFill);
 
   loadLevel();
+  // A first load draws the score; a restart after a catch would leave the
+  // box it just cleared empty until the next points.
+  drawScore();
 
   placeMurklesAtStarts();
 

@@ -129,12 +129,14 @@ void runDemoSession() {
     shutDown();
   }
   if (!readDemoFile(session.file)) stopWith("Cannot read the demo file " + session.file);
-  if (session.kind == DemoSessionKind::time) GameSettings.frameDelay = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const bool timed = session.kind == DemoSessionKind::time;
+  if (timed) GameSettings.frameDelay = 0;
+  setDemoTimed(timed);
   playRecordedDemo(static_cast<int16_t>(level));
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (session.kind == DemoSessionKind::time)
-    std::printf("%s: %d frames in %.3f s, %.0f frames a second\n", session.file.c_str(), demoFrame, seconds,
-                seconds > 0 ? demoFrame / seconds : 0.0);
+  setDemoTimed(false);
+  const DemoStopwatch timing = demoStopwatch();
+  if (timed)
+    std::printf("%s: %d frames in %.3f s, %.0f frames a second\n", session.file.c_str(), timing.frames, timing.seconds,
+                timing.seconds > 0 ? timing.frames / timing.seconds : 0.0);
   shutDown();
 }
