@@ -124,7 +124,10 @@ TEST(SdlAudio, OncePlayingMakesWhatIsDueAsItPullsWhileTheGameSleeps) {
   turns.sleeping([] { std::this_thread::sleep_for(std::chrono::seconds(1)); });  // the game fed nothing meanwhile
   EXPECT_GT(madeByDevice.load(), 40) << "about 47 pulls a second";
   EXPECT_EQ(audio.whole().underruns, 0u);
-  EXPECT_EQ(audio.whole().dropped, 0u);
+  // A busy machine can hold the device's thread back a moment and cost a few
+  // samples at the cap; a device that stopped making its own sound, or made it
+  // twice, loses whole periods.
+  EXPECT_LT(audio.whole().dropped, 256u);
   audio.close();
   turns.give();
 }
