@@ -55,6 +55,7 @@ int copySquares(const SquareCopy* squares, int count, int sourcePage, int target
                      square.x, square.y, BlitOp::copy);
       continue;
     }
+    if (!pixelsDrawn()) continue;
     const uint8_t* from = source.row(square.sy) + square.sx;
     uint8_t* to = target.row(square.y) + square.x;
     for (int row = 0; row < kSquareSize; ++row, from += source.width, to += target.width)

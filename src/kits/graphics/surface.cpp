@@ -90,17 +90,18 @@ void combineRow(uint8_t* to, const uint8_t* from, int count, BlitOp op) {
   }
 }
 
-bool pixelsDrawn = true;
+bool drawing = true;
 
 }  // namespace
 
-void drawPixels(bool on) { pixelsDrawn = on; }
+void drawPixels(bool on) { drawing = on; }
+bool pixelsDrawn() { return drawing; }
 
 int blit(const Surface& source, Rect from, const Surface& target, int x, int y, BlitOp op) {
   if (!source.valid() || !target.valid() || from.empty() || !reasonable(from) || !reasonable(x) || !reasonable(y))
     return 1;
   if (!clipCopy(source, from, target, x, y)) return 0;  // nothing of it is on the surfaces
-  if (!pixelsDrawn) return 0;
+  if (!drawing) return 0;
   const int width = from.width();
   const int height = from.height();
   // Within one surface, a copy downwards walks the rows from the bottom so
@@ -177,7 +178,7 @@ void fillRect(const Surface& target, Rect area, uint8_t colour) {
   area.y1 = std::max(area.y1, 0);
   area.x2 = std::min(area.x2, target.width - 1);
   area.y2 = std::min(area.y2, target.height - 1);
-  if (area.empty() || !pixelsDrawn) return;
+  if (area.empty() || !drawing) return;
   for (int y = area.y1; y <= area.y2; ++y) std::memset(target.row(y) + area.x1, colour, area.width());
 }
 

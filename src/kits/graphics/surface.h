@@ -42,9 +42,10 @@ int blit(const Surface& source, Rect from, const Surface& target, int x, int y, 
 // Fills the part of `area` that lies on the surface.
 void fillRect(const Surface& target, Rect area, uint8_t colour);
 
-// While off, blit and fillRect check and clip as ever, answer the same, and
-// change no pixel: for frames played only to see what comes of them, whose
-// picture nobody sees. On unless a caller turns it off.
+// While off, the kit's copies, fills and text check and clip as ever,
+// answer the same, and change no pixel: for frames played only to see what
+// comes of them, whose picture nobody sees. On unless a caller turns it off.
 void drawPixels(bool on);
+bool pixelsDrawn();
 
 }  // namespace gfx

@@ -1,4 +1,5 @@
 #include "kits/graphics/graphics.h"
+#include "kits/graphics/surface.h"
 #include "platform/font/character_rom.h"
 
 namespace gfx {
@@ -8,6 +9,7 @@ void selectFont(int transparency) { graphicsState().transparentText = transparen
 int drawText(int x, int y, const char* text) {
   const Surface target = drawTarget();
   if (!target.valid() || text == nullptr || !reasonable(x) || !reasonable(y)) return 1;
+  if (!pixelsDrawn()) return 0;
   const GraphicsState& state = graphicsState();
   for (; *text != '\0' && x < target.width; ++text, x += 8) {
     const uint8_t* glyph = pc::characterGlyph(static_cast<uint8_t>(*text));
