@@ -114,7 +114,11 @@ void gameLoop() {
       continue;
     }
     if (demoMode && !playDemoFrame()) {
+      // The fade clears the key; the key that ended the demo ends the cycle
+      // of demos too, back to the menu.
+      const bool byKey = ActionFlags.anyKey != 0;
       fadeToBlack();
+      if (byKey) ActionFlags.anyKey = 1;
       return;
     }
     const bool goOn = playFrame();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/built_game.h"
+#include "support/dump.h"
 #include "support/game_run.h"
 #include "support/temp_folder.h"
 
@@ -124,6 +125,29 @@ TEST_P(DemoCycle, RunDemoPlaysEveryRecordingToTheBotsEnd) {
     EXPECT_EQ(played[i].words, expected[i].words);
     EXPECT_EQ(played[i].books, expected[i].books);
   }
+}
+
+// A key during a demo ends it and the cycle: the menu, not the pictures
+// between demos, is what comes next.
+TEST(DemoCycleKey, AKeyDuringADemoGoesBackToTheMenu) {
+  lqtest::TempFolder folder("demo_cycle_key");
+  lqtest::copyBuiltData("lq3", folder.path());
+  // 8 s into the first demo; then long enough for the title picture and a
+  // story picture, had the cycle gone on.
+  std::ofstream(folder.path() / "script.txt") << "at 3400 type ann\nat 3420 tap Return\nat 3440 tap Return\n"
+                                                 "at 3460 tap Escape\nat 3500 tap R\nat 4300 tap Escape\n"
+                                                 "at 5800 dump after.json\nat 5900 close\n";
+  lqtest::GameRun game;
+  game.episode = "lq3";
+  game.dataDir = folder.path();
+  game.script = folder.path() / "script.txt";
+  game.workDir = folder.path();
+  const lqtest::GameResult result = lqtest::runGame(game);
+  ASSERT_EQ(result.exitCode, 0) << result.both();
+  const lqtest::Dump after(folder.path() / "after.json");
+  ASSERT_TRUE(after.present());
+  EXPECT_EQ(after.number("demoMode"), 0);
+  EXPECT_EQ(after.number("storyState"), 0) << "the story pictures went on";
 }
 
 }  // namespace
