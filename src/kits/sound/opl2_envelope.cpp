@@ -43,6 +43,13 @@ bool stageEnds(const Opl2::Operator& op) {
 // takes the envelope holds, and a held or finished one holds to the end.
 void Opl2::envelopeSpan(int index, Span& span) {
   Operator& op = ops_[index];
+  // Held inaudible, outside rhythm mode (whose drums read every level):
+  // nobody reads its levels.
+  if (holds(op) && !op.tremolo && !(rhythm_ & kRhythmOn) &&
+      std::min<int>(op.envelope + op.levelBase, kSilent) << 3 >= kInaudible) {
+    span.inaudible[index] = true;
+    return;
+  }
   int16_t* level = span.attenuation[index].data();
   int16_t lowest = kInaudible;
   // The envelope as it is now, over samples [from, to).

@@ -76,6 +76,7 @@ void waveOf(Wave wave, const uint16_t* log, const int16_t* attenuation, const in
     store(steps.data() + t, _mm_packs_epi32(_mm_and_si128(_mm_add_epi32(low, lowWide(bend)), turn),
                                             _mm_and_si128(_mm_add_epi32(high, highWide(bend)), turn)));
   }
+#pragma GCC unroll 4
   for (int t = 0; t < length; ++t) wave.out[t] = kAmplitude[log[steps[t]] + attenuation[t]];
 }
 
