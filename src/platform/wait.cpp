@@ -32,19 +32,8 @@ uint64_t realTimeSlept = 0;  // PIT clocks a real-time host has slept
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
-// A look at the picture compares the whole page with the one last shown, so
-// what a look found is kept until something has run that could draw.
-enum class Look { kNotYet, kChanged, kSame };
-Look lastLook = Look::kNotYet;
-
-bool pictureChanged() {
-  if (lastLook == Look::kNotYet) lastLook = displayChangedSinceRefresh() ? Look::kChanged : Look::kSame;
-  return lastLook == Look::kChanged;
-}
-
 void deliver(InterruptHandler handler, int irq) {
   if (!handler) return;
-  lastLook = Look::kNotYet;
   irqBeginService(irq);
   bool flag = interruptFlag();
   setInterruptFlag(false);  // as the CPU enters a handler
@@ -96,14 +85,13 @@ bool deliverKeyboardByte(uint64_t now) {
 bool refreshDisplay(uint64_t now) {
   if (now < refreshTime(nextRefresh)) return false;
   const bool realTime = host().realTime();
-  if (!realTime || pictureChanged()) {
+  if (!realTime || displayChangedSinceRefresh()) {
     host().present(display());
     if (realTime) displayRefreshed();
-    lastLook = Look::kNotYet;
   }
   while (refreshTime(nextRefresh) <= now) {
     ++nextRefresh;
-    ++display().refreshCount;
+    countDisplayRefresh();
   }
   return true;
 }
@@ -159,7 +147,7 @@ uint64_t nextWakeTime(uint64_t now, uint64_t tick) {
   if (timerCanInterrupt()) wake = std::min(wake, tick);
   // A tick that comes first wakes it anyway: the picture is looked at then.
   const uint64_t refresh = refreshTime(nextRefresh);
-  if (refresh < wake && (!realTime || pictureChanged())) wake = refresh;
+  if (refresh < wake && (!realTime || displayChangedSinceRefresh())) wake = refresh;
   if (feedsOnTime()) wake = std::min(wake, now + kLongestFeed);
   return wake;
 }
@@ -198,7 +186,6 @@ void pollEvents(Host& machineHost) {
 // keyboard interrupt or a close request.
 void sleepThroughTicks(std::optional<uint32_t> count) {
   Host& machineHost = host();
-  lastLook = Look::kNotYet;
   gamePortEndPulses();
   pollEvents(machineHost);
   uint32_t left = count.value_or(0);
@@ -232,8 +219,7 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
 // A wait, or with `maySleep` false only what it delivers.
 void deliverOrSleep(bool maySleep) {
   Host& machineHost = host();
-  lastLook = Look::kNotYet;  // the program has run since the last wait
-  gamePortEndPulses();       // time passes here, so every one-shot has run out
+  gamePortEndPulses();  // time passes here, so every one-shot has run out
   pollEvents(machineHost);
   if (!deliverDue(machineHost.now(), 0).any() && maySleep) {
     const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
@@ -280,7 +266,6 @@ void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
   realTimeSlept = 0;
-  lastLook = Look::kNotYet;
   asleep = Asleep{};
   resetDisplayWatch();
 }

@@ -165,7 +165,7 @@ TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
     host.hearing = c.hearing;
     pc::installHost(&host);
     pc::resetMachine();
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     if (c.timerDivisor != 0) {
       pc::outp(0x43, 0x34);
       pc::outp(0x40, c.timerDivisor & 0xFF);
@@ -175,7 +175,7 @@ TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
     int wakes = 0, presents = 0;
     while (host.clock < pc::kPitHz) {
       if (c.picturesChange && host.clock >= nextPicture) {
-        ++pc::display().pages[0][0];  // a frame drawn, as 12 a second in play
+        ++pc::displayToChange().pages[0][0];  // a frame drawn, as 12 a second in play
         nextPicture += pc::kPitHz / 12;
       }
       wakes = host.wakes;
@@ -255,7 +255,7 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
     host.hearing = c.hearing;
     host.feed = c.feed;
     startGameTimer(host);
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     for (int frame = 0; frame < 12; ++frame) {
       frameClock = 0;
       while (frameClock < 8) pc::waitForTimerTicks(8 - frameClock);
@@ -372,7 +372,7 @@ TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
     host.keyWakes = c.keyWakes;
     host.userAt = c.userAt;
     startGameTimer(host);
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     closesSeen = 0;
     pc::setCloseHandler(countClose);
     pc::waitForKeyboard();
@@ -420,7 +420,7 @@ TEST(TickWaits, ALookFromOutsideSeesEveryTickBeforeIt) {
     ScriptedHost host;
     host.lookAt = c.lookAt;
     startGameTimer(host);
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     if (c.forKey) {
       pc::waitForKeyboard();
     } else {
