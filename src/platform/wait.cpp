@@ -169,16 +169,30 @@ uint64_t tickToWakeForKey(bool tickCame) {
   return firstMatters || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
 }
 
-// A real-time host is asked for input once a wake-up: not again when the
-// program waits once more within the same millisecond.
+// A real-time host is asked for input once a wake-up: after every sleep,
+// which may have ended because input came, and at the start of a wait
+// unless the program waits once more within the same millisecond.
 constexpr uint64_t kSameMoment = kPitHz / 1000;
 
-void pollEvents(Host& machineHost) {
+void pollEvents(Host& machineHost, bool afterSleep = false) {
   const uint64_t now = machineHost.now();
-  if (machineHost.realTime() && polledOnce && now - lastPoll < kSameMoment) return;
+  if (!afterSleep && machineHost.realTime() && polledOnce && now - lastPoll < kSameMoment) return;
   machineHost.pollEvents();
   lastPoll = now;
   polledOnce = true;
+}
+
+// A wait that counts ticks or waits for a key is not ended by a refresh.
+// When the picture has changed and the next refresh would come while it
+// sleeps, a real-time host is shown the picture as the program goes to
+// sleep, and the refresh needs no wake of its own; it is counted at the
+// next wake, which shows whatever a tick's handler drew meanwhile. Whether
+// it was shown.
+bool showBeforeSleeping(uint64_t wake) {
+  if (!host().realTime() || wake != refreshTime(nextRefresh) || !displayChangedSinceRefresh()) return false;
+  host().present(display());
+  displayRefreshed();
+  return true;
 }
 
 // Sleeps through timer ticks, each delivered at its own time on the next
@@ -198,7 +212,8 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
     if (serviceCloseRequest() || due.keyboard) return;
     if (count && (left == 0 || !timerCanInterrupt())) return;
     const uint64_t tick = count ? tickToWakeFor(left, tickCame) : tickToWakeForKey(tickCame);
-    const uint64_t wake = nextWakeTime(machineHost.now(), tick);
+    uint64_t wake = nextWakeTime(machineHost.now(), tick);
+    if (showBeforeSleeping(wake)) wake = nextWakeTime(machineHost.now(), tick);
     // Ticks up to the one waited for, or with none, up to the wake, are
     // slept through on purpose.
     owed = count ? tick : wake;
@@ -212,7 +227,7 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
     const int early = deliverTicksBefore(machineHost.now());
     tickCame = tickCame || early > 0;
     left -= std::min(left, static_cast<uint32_t>(early));
-    pollEvents(machineHost);
+    pollEvents(machineHost, true);
   }
 }
 
@@ -224,7 +239,7 @@ void deliverOrSleep(bool maySleep) {
   if (!deliverDue(machineHost.now(), 0).any() && maySleep) {
     const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
     sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()), tick);
-    pollEvents(machineHost);
+    pollEvents(machineHost, true);
     deliverDue(machineHost.now(), 0);
   }
   serviceCloseRequest();
