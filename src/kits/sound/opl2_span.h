@@ -18,8 +18,10 @@
 namespace sound {
 namespace opl2 {
 
-// Internal samples made at a time, at most.
-inline constexpr int kSpan = 256;
+// Internal samples made at a time, at most: enough for the 256 output
+// samples the card asks for at a time (up to 266 internal ones) in one
+// span, and a multiple of eight (opl2_kernels.h).
+inline constexpr int kSpan = 272;
 // Each operator's row of samples starts with the two before the span.
 inline constexpr int kHistory = 2;
 // Attenuation (times 8) from which a wave is its residue.
