@@ -5,7 +5,18 @@
 
 #include "platform/inspect.h"
 
-std::array<Murkle, kMaxMurkles> MurkleTable;
+namespace {
+
+// The move timers belong to the table's places, which start 0 to 9 apart.
+constexpr std::array<Murkle, kMaxMurkles> murklesAtStart() {
+  std::array<Murkle, kMaxMurkles> table{};
+  for (int i = 0; i < kMaxMurkles; ++i) table[i].moveTimer = static_cast<int16_t>(i);
+  return table;
+}
+
+}  // namespace
+
+constinit std::array<Murkle, kMaxMurkles> MurkleTable = murklesAtStart();
 int16_t murkleCount = 0;
 int16_t murkleStartCount = 0;
 std::array<Faller, kMaxFallers> FallerTable;
@@ -22,14 +33,13 @@ int16_t frontCount = 0;
 std::array<FrameAnchor, kFrameCount> FrameAnchors;
 
 void resetCarriedActors() {
-  for (int i = 0; i < kMaxMurkles; ++i) MurkleTable[i].moveTimer = static_cast<int16_t>(i);
+  for (int i = 0; i < kMaxMurkles; ++i) MurkleTable[i].moveTimer = murklesAtStart()[i].moveTimer;
   for (Faller& faller : FallerTable) faller.state = 0;
 }
 
 void resetLevelTables() {
-  MurkleTable = {};
+  MurkleTable = murklesAtStart();
   FallerTable = {};
-  resetCarriedActors();
   murkleCount = murkleStartCount = 0;
   fallerCount = 0;
   BucketSpots = {};

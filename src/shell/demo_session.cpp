@@ -112,7 +112,7 @@ std::string settleDemoFile(DemoSession& session, const std::string& dataDir) {
 void runDemoSession() {
   const DemoSession session = demoSession;
   const int level = session.level >= 0 ? session.level : levelOfDemoName(session.file);
-  loadResidentData();
+  loadResidentData(StartPictures::skipped);
   storyState = kStoryOver;
   loadHeroFigure();
   drawnPage = static_cast<int16_t>(gfx::shownPage());

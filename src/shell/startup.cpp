@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -38,6 +39,7 @@
 namespace {
 
 constexpr int kFirstFit = 0;
+constexpr int16_t kStartPicturesDone = 5;  // the steps of the start-up pictures find nothing left to show
 constexpr int kLastFit = 2;
 
 std::string dataFile(const char* number) { return std::string(episode().prefix) + "." + number; }
@@ -204,7 +206,7 @@ void reportMissingDisplay() {
   pc::dosExit(255);
 }
 
-void loadResidentData() {
+void loadResidentData(StartPictures pictures) {
   if (gfx::verifyDisplay(gfx::kEgaDisplay) != 0) {
     if (!forceEga) reportMissingDisplay();
     gfx::setModeCheck(false);
@@ -220,9 +222,10 @@ void loadResidentData() {
 
   openLibraries();
   gfx::setDisplayMode(true);
-  fadeInPicture(dataFile("7").c_str());
+  const bool shown = pictures == StartPictures::shown;
+  if (shown) fadeInPicture(dataFile("7").c_str());
 
-  storyState = 0;
+  storyState = shown ? 0 : kStartPicturesDone;
   stepClock = clockSeconds() - 21;
   allocateGrids();
   loadStaticSheet();

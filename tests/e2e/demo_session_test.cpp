@@ -121,6 +121,19 @@ TEST_F(DemoSession, AShippedRecordingIsFoundInTheDataDirectory) {
   EXPECT_EQ(frames.back().values.at("levelIndex"), "6");
 }
 
+// Who asks for a demo wants the demo: the start-up pictures (some 17 s of
+// them) are left out, and the level's first frame comes within a second.
+TEST_F(DemoSession, ADemoFromTheCommandLinePlaysAtOnce) {
+  constexpr int64_t kTicksASecond = 96;
+  for (const char* option : {"--play-demo", "--time-demo"}) {
+    SCOPED_TRACE(option);
+    const std::vector<lqtest::TraceFrame> frames = runDemo(dir, {option, "lq3.d2"});
+    ASSERT_GT(frames.size(), 100u);
+    EXPECT_LT(frames.front().tick, kTicksASecond);
+    EXPECT_EQ(frames.front().values.at("levelIndex"), "2");
+  }
+}
+
 // A demo file that cannot be used is refused before anything is played, so
 // that no play is recorded for nothing and a timing script sees the failure.
 TEST_F(DemoSession, AFileThatCannotServeIsRefusedAtOnce) {

@@ -22,6 +22,7 @@ extern "C" {
 
 #include "audio_probe.h"
 #include "kits/sound/fm_card.h"
+#include "kits/sound/opl2_kernels.h"
 #include "platform/audio.h"
 #include "support/built_game.h"
 
@@ -334,6 +335,65 @@ TEST(Opl2Streams, AFullWriteQueueSoundsAsOnNuked) {
   const std::vector<int16_t> reference = onNuked(s.writes(), s.length());
   EXPECT_GT(loudest(reference), 2000);
   expectSameSamples(reference, onKitsChip(s.writes(), s.length()), "a full queue");
+}
+
+// A stream of writes on the chip itself, its span's work made a sample at
+// a time or eight at a time.
+std::vector<int16_t> onOpl2(const std::vector<FmWrite>& writes, std::size_t total, bool vectors) {
+  sound::Opl2 chip;
+  chip.useVectors(vectors);
+  chip.write(0x105, 0);
+  std::vector<int16_t> samples(total);
+  std::size_t made = 0;
+  for (const FmWrite& w : writes) {
+    chip.generate(samples.data() + made, w.sample - made);
+    made = w.sample;
+    chip.write(static_cast<uint16_t>(w.reg), static_cast<uint8_t>(w.value));
+  }
+  chip.generate(samples.data() + made, total - made);
+  return samples;
+}
+
+// The span's work made a sample at a time and eight at a time (where the
+// machine has SSE2): on the streams above, each against Nuked, and on
+// random writes the same samples and the same state all along.
+TEST(Opl2Streams, PlainAndVectorWorkMakeTheSameSamples) {
+  if (!sound::opl2::sse2Kernels()) GTEST_SKIP() << "no SSE2 here";
+  const StreamCase cases[] = {
+      {"every wave", everyWave},         {"rhythm", rhythm},        {"vibrato and tremolo", vibratoAndTremolo},
+      {"fast envelopes", fastEnvelopes}, {"keys again", keysAgain}, {"silenced at once", silencedAtOnce}};
+  for (const StreamCase& c : cases) {
+    const Stream s = c.make();
+    const std::vector<int16_t> reference = onNuked(s.writes(), s.length());
+    for (bool vectors : {false, true})
+      expectSameSamples(reference, onOpl2(s.writes(), s.length(), vectors),
+                        std::string(c.name) + (vectors ? ", eight at a time" : ", a sample at a time"));
+  }
+  std::mt19937 random(25);
+  sound::Opl2 plain, vectors;
+  plain.useVectors(false);
+  std::vector<int16_t> a(1024), b(1024);
+  for (int round = 0; round < 3000; ++round) {
+    for (unsigned w = random() % 5; w > 0; --w) {
+      const auto reg = static_cast<uint16_t>(std::array{0x20, 0x40, 0x60, 0x80, 0xA0, 0xB0, 0xC0, 0xE0}[random() % 8] +
+                                             random() % 24);
+      auto value = static_cast<uint8_t>(random() % 256);
+      if ((reg & 0xE0) == 0x40 && random() % 2) value |= 0x3F;  // often silent
+      for (sound::Opl2* chip : {&plain, &vectors}) chip->write(reg, value);
+    }
+    if (random() % 50 == 0) {
+      const auto rhythm = static_cast<uint8_t>(random() % 256);
+      for (sound::Opl2* chip : {&plain, &vectors}) chip->write(0xBD, rhythm);
+    }
+    const std::size_t n = 1 + random() % 1024;
+    plain.generate(a.data(), n);
+    vectors.generate(b.data(), n);
+    ASSERT_TRUE(std::equal(a.begin(), a.begin() + n, b.begin())) << "round " << round;
+    for (int op = 0; op < sound::Opl2::kOperators; ++op) {
+      ASSERT_EQ(plain.op(op).out, vectors.op(op).out) << "operator " << op << ", round " << round;
+      ASSERT_EQ(plain.op(op).previous, vectors.op(op).previous) << "operator " << op << ", round " << round;
+    }
+  }
 }
 
 }  // namespace

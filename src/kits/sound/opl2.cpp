@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "kits/sound/opl2_kernels.h"
 #include "kits/sound/opl2_tables.h"
 
 namespace sound {
@@ -35,7 +36,12 @@ uint8_t envelopeRate(const Opl2::Operator& op, uint8_t keyScale, uint8_t rate) {
 
 }  // namespace
 
-Opl2::Opl2() { reset(); }
+Opl2::Opl2() {
+  useVectors(true);
+  reset();
+}
+
+void Opl2::useVectors(bool on) { kernels_ = on && sse2Kernels() ? sse2Kernels() : &plainKernels(); }
 
 void Opl2::reset() {
   ops_ = {};
@@ -173,7 +179,6 @@ void Opl2::writeVoice(int reg, uint8_t value) {
       break;
     case 0xC0:
       voice.feedback = (value & 0x0E) >> 1;
-      voice.feedbackScale = static_cast<int16_t>(voice.feedback ? 1 << voice.feedback : 0);
       voice.additive = value & 1;
       break;
     default:

@@ -20,6 +20,9 @@
 #include <cstdint>
 
 namespace sound {
+namespace opl2 {
+struct Kernels;
+}
 
 class Opl2 {
  public:
@@ -59,8 +62,7 @@ class Opl2 {
     uint16_t frequency = 0;  // the 10-bit frequency number
     uint8_t block = 0;
     uint8_t feedback = 0;
-    int16_t feedbackScale = 0;  // 1 << feedback, or 0 without feedback
-    bool additive = false;      // both operators heard, neither modulating the other
+    bool additive = false;  // both operators heard, neither modulating the other
     uint8_t keyScale = 0;
   };
 
@@ -89,6 +91,10 @@ class Opl2 {
   // `count` samples of a silent chip pass: its clocks and phases move on
   // as if they had been made, its output is taken as 0.
   void passSilent(std::size_t count);
+
+  // Whether the span's work that can goes eight samples at a time, where
+  // the machine can (on from the start); the same samples either way.
+  void useVectors(bool on);
 
   const Operator& op(int index) const { return ops_[index]; }
   const Clocks& clocks() const { return clocks_; }
@@ -126,9 +132,11 @@ class Opl2 {
   void stepEnvelope(Operator& op, int index, uint16_t timer);
   void firstOperatorsSpan(Span& span);
   void secondOperatorSpan(int index, Span& span);
+  void waveSpan(int index, const int16_t* modulation, Span& span);
   void drumSpan(int index, Span& span);
   void mixSpan(const Span& span, int16_t* made) const;
 
+  const opl2::Kernels* kernels_ = nullptr;
   std::array<Operator, kOperators> ops_{};
   std::array<Voice, kVoices> voices_{};
   Clocks clocks_{};

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "kits/sound/opl2.h"
+#include "kits/sound/opl2_kernels.h"
 #include "kits/sound/opl2_span.h"
 #include "kits/sound/opl2_tables.h"
 
@@ -49,7 +50,7 @@ void Opl2::envelopeSpan(int index, Span& span) {
     const auto sum = static_cast<int16_t>(op.envelope + op.levelBase);
     if (!op.tremolo) {
       const auto steady = static_cast<int16_t>(std::min(sum, kSilent) << 3);
-      std::fill(level + from, level + to, steady);
+      kernels_->fill(level, from, to, steady);
       lowest = std::min(lowest, steady);
       return;
     }

@@ -18,14 +18,13 @@
 #include <algorithm>
 
 #include "kits/sound/opl2.h"
+#include "kits/sound/opl2_kernels.h"
 #include "kits/sound/opl2_tables.h"
 
 namespace sound {
 namespace {
 
 using namespace opl2;
-
-int16_t clip(int32_t sample) { return static_cast<int16_t>(std::clamp(sample, -32768, 32767)); }
 
 }  // namespace
 
@@ -169,7 +168,7 @@ void Opl2::mixSpan(const Span& span, int16_t* made) const {
   std::array<int32_t, kSpan> mix{};
   const auto add = [&](int index, int lag, int weight) {
     const int16_t* out = span.out[index].data() + kHistory - lag;
-    for (int t = 0; t < span.length; ++t) mix[t] += weight * out[t];
+    for (int times = 0; times < weight; ++times) kernels_->add(mix.data(), out, span.length);
   };
   const auto voice = [&](int v, int lag) {
     if (voices_[v].additive) add(firstOf(v), 0, 1);
@@ -182,7 +181,7 @@ void Opl2::mixSpan(const Span& span, int16_t* made) const {
   } else {
     for (int v = 6; v < kVoices; ++v) voice(v, 1);
   }
-  for (int t = 0; t < span.length; ++t) made[t] = clip(mix[t]);
+  kernels_->clip(mix.data(), made, span.length);
 }
 
 }  // namespace sound

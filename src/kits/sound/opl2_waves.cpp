@@ -14,6 +14,8 @@
 #include <cstddef>
 
 #include "kits/sound/opl2.h"
+#include "kits/sound/opl2_kernels.h"
+#include "kits/sound/opl2_residue.h"
 #include "kits/sound/opl2_span.h"
 #include "kits/sound/opl2_tables.h"
 
@@ -28,21 +30,11 @@ using namespace opl2;
   return kAmplitude[log[phase & 0x3FF] + attenuation];
 }
 
-// All a wave gives at an attenuation from which even its peak is 0: the
-// -1 of rounding on the sine's lower half.
-[[gnu::always_inline]] inline int16_t residue(uint32_t sine, uint32_t phase) {
-  return static_cast<int16_t>(0u - ((phase >> 9) & sine));
-}
-
-// A first operator's bend from its own last two samples.
-[[gnu::always_inline]] inline int feedbackOf(int older, int newer, int scale) { return ((older + newer) * scale) >> 9; }
-
 // A first operator working through the span: its phase and last two samples.
 struct FirstLane {
   uint32_t phase, increment;
   const uint16_t* log;
-  uint32_t sine;
-  int scale;
+  int feedback;  // 1-7
   const int16_t* attenuation;
   int16_t* out;  // after the two samples before the span
   int older, newer;
@@ -56,7 +48,7 @@ void runFirstLanes(std::array<FirstLane, N> lanes, int length) {
     for (FirstLane& lane : lanes) {
       lane.phase += lane.increment;
       const int16_t out =
-          waveAt(lane.log, lane.attenuation[t], (lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.scale));
+          waveAt(lane.log, lane.attenuation[t], (lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.feedback));
       lane.out[t] = out;
       lane.older = lane.newer;
       lane.newer = out;
@@ -70,27 +62,15 @@ uint32_t metalBit(uint32_t hiHat, uint32_t cymbal) {
   return ((a & 0x08) | (((a >> 5) ^ a) & 0x04) | (((b >> 2) ^ b) & 0x08)) ? 1 : 0;
 }
 
-// An inaudible first operator: its residue, bent by its own. Once both
-// samples before are residues the bend is 0 or -1, and -1 moves bit 9 of
-// the phase only where its lower nine bits are 0: only there, and on the
-// span's first two samples, does the bend need working out.
-void runResidueLane(FirstLane lane, int length) {
-  for (int t = 0; t < length; ++t) {
-    lane.phase += lane.increment;
-    const uint32_t phase = lane.phase >> 9;
-    const bool bent = t < kHistory || (phase & 0x1FF) == 0;
-    lane.out[t] = residue(lane.sine, bent ? phase + feedbackOf(lane.out[t - 2], lane.out[t - 1], lane.scale) : phase);
-  }
-}
-
 // What a second operator of an additive voice is modulated by.
 constexpr std::array<int16_t, kSpan> kUnmodulated{};
 
 }  // namespace
 
 // The first operators, each bent by its own last two samples: the audible
-// ones in groups, side by side. In rhythm mode the hi-hat and the tom-tom
-// are drums (drumSpan).
+// ones in groups, side by side. Without feedback one is made as a second
+// operator is, unmodulated. In rhythm mode the hi-hat and the tom-tom are
+// drums (drumSpan).
 void Opl2::firstOperatorsSpan(Span& span) {
   std::array<FirstLane, kVoices> lanes;
   std::size_t audible = 0;
@@ -98,19 +78,16 @@ void Opl2::firstOperatorsSpan(Span& span) {
     const int index = firstOf(v);
     if ((rhythm_ & kRhythmOn) && (index == kHiHat || index == kTomTom)) continue;
     const Operator& op = ops_[index];
-    const FirstLane lane = {op.phase,
-                            op.increment,
-                            kWaveLog[op.waveform].data(),
-                            op.sine,
-                            voices_[v].feedbackScale,
-                            span.attenuation[index].data(),
-                            span.out[index].data() + kHistory,
-                            op.previous,
-                            op.out};
-    if (span.inaudible[index]) {
-      runResidueLane(lane, span.length);
+    const int feedback = voices_[v].feedback;
+    int16_t* out = span.out[index].data() + kHistory;
+    if (feedback == 0) {
+      waveSpan(index, kUnmodulated.data(), span);
+    } else if (span.inaudible[index]) {
+      kernels_->feedbackResidue({op.phase, op.increment, op.sine, out}, feedback, span.length);
     } else {
-      lanes[audible++] = lane;
+      lanes[audible++] = {
+          op.phase,    op.increment, kWaveLog[op.waveform].data(), feedback, span.attenuation[index].data(), out,
+          op.previous, op.out};
     }
   }
   // In groups of three to five: fewer leave each lane waiting on itself.
@@ -142,19 +119,19 @@ void Opl2::firstOperatorsSpan(Span& span) {
 // A second operator, bent by its first operator's sample of the same
 // moment unless the voice is additive.
 void Opl2::secondOperatorSpan(int index, Span& span) {
+  waveSpan(index, voices_[voiceOf(index)].additive ? kUnmodulated.data() : span.out[index - 3].data() + kHistory, span);
+}
+
+// An operator whose phase is bent by `modulation` at each sample.
+void Opl2::waveSpan(int index, const int16_t* modulation, Span& span) {
   const Operator& op = ops_[index];
-  const int16_t* modulation =
-      voices_[voiceOf(index)].additive ? kUnmodulated.data() : span.out[index - 3].data() + kHistory;
-  const uint32_t sine = op.sine, increment = op.increment;
   int16_t* out = span.out[index].data() + kHistory;
-  uint32_t phase = op.phase;
   if (span.inaudible[index]) {
-    for (int t = 0; t < span.length; ++t) {
-      phase += increment;
-      out[t] = residue(sine, (phase >> 9) + modulation[t]);
-    }
+    kernels_->residue({op.phase, op.increment, op.sine, out}, modulation, span.length);
     return;
   }
+  const uint32_t increment = op.increment;
+  uint32_t phase = op.phase;
   const uint16_t* log = kWaveLog[op.waveform].data();
   const int16_t* attenuation = span.attenuation[index].data();
   for (int t = 0; t < span.length; ++t) {

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_terminal_keys.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_video_driver.h"
 #include "platform/sdl/sdl_x11_events.h"
 
 namespace pc {
@@ -46,6 +47,7 @@ class SdlHost final : public Host {
     started_ = true;
     turns_.take();
     std::string videoError, audioError;
+    chooseVideoDrivers();
     if (!video_.open(options.scale, !options.noAspect, options.fullscreen, videoError))
       std::fprintf(stderr, "No window can be opened (%s): text output only.\n", videoError.c_str());
     // At each pull, while the program sleeps, the device's thread makes
