@@ -23,7 +23,7 @@ constexpr int16_t kClosingToCome = 10;
 
 bool stepDue() {
   if (ActionFlags.anyKey) return true;
-  if (storyState == 0 || storyState == kClosingToCome) return secondsSince(stepClock) > kWaitAtEnds;
+  if (storyAwaitsSecond()) return secondsSince(stepClock) > kWaitAtEnds;
   return demoMode != 0;
 }
 
@@ -60,6 +60,8 @@ void storyStep() {
 }
 
 bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown && demoMode == 0; }
+
+bool storyAwaitsSecond() { return storyState == 0 || storyState == kClosingToCome; }
 
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();

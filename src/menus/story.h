@@ -11,6 +11,9 @@ void storyStep();
 // True while a story picture waits for a key to bring the next one: a loop
 // of storySteps may then sleep until a key comes.
 bool storyAwaitsKey();
+// True while the next step comes on a whole second of the clock or at a
+// key: a loop of storySteps may then sleep until the second moves on.
+bool storyAwaitsSecond();
 
 // Waits until more than `seconds` whole seconds of the clock have passed or
 // a key is pressed; the key stays in ActionFlags.anyKey. The start becomes

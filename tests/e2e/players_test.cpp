@@ -355,6 +355,58 @@ TEST_P(Players, AReadOnlyDataDirectoryKeepsTheFilesInTheUsersOwnDirectory) {
   fs::permissions(s.data.path(), fs::perms::owner_all);  // so that it can be removed
 }
 
+// A child plays one episode, then starts the other with the same name: its
+// program finds the first one's file where that program keeps it, beside
+// its own data directory as the build lays them out, or in the user's own
+// directory of that episode when the data cannot be written.
+TEST(PlayersOfBothEpisodes, TheOtherEpisodesFileIsFoundWhereItsProgramKeepsIt) {
+  struct Layout {
+    const char* name;
+    bool readOnlyData;
+  };
+  const Layout layouts[] = {{"data directories side by side", false}, {"the user's own directories", true}};
+  const std::pair<const char*, const char*> orders[] = {{"lq3", "lq2"}, {"lq2", "lq3"}};
+  for (const Layout& layout : layouts) {
+    for (const auto& [first, second] : orders) {
+      SCOPED_TRACE(std::string(layout.name) + ", " + first + " first");
+      lqtest::TempFolder root("both"), home("home"), work("work");
+      for (const lqtest::TempFolder* f : {&root, &home, &work}) fs::permissions(f->path(), fs::perms::all);
+      for (const char* episode : {first, second}) {
+        fs::create_directory(root.path() / episode);
+        lqtest::copyBuiltData(episode, root.path() / episode);
+        if (layout.readOnlyData) makeReadOnly(root.path() / episode);
+      }
+      auto play = [&](const char* episode, const std::string& script) {
+        std::ofstream(work / "script.txt") << std::regex_replace(script, std::regex("\\bDIR\\b"), work.path().string());
+        const std::string program = lqtest::builtProgram(episode).string() + " --headless --script " +
+                                    (work / "script.txt") + " --data " + (root / episode) + " --max-ticks 30000";
+        const std::string command = "env XDG_DATA_HOME=" + home.path().string() + " " +
+                                    (layout.readOnlyData ? asUser(program) : program) + " > " + (work / "out.txt") +
+                                    " 2>&1";
+        return std::system(command.c_str());
+      };
+      // The right-hand figure chosen, then Q in play and Q at the prompt.
+      ASSERT_EQ(play(first,
+                     "at 3400 type ann\nat 3420 tap Return\nat 3430 tap Right\nat 3440 tap Return\n"
+                     "at 3460 press Escape\nat 3469 tap Return\nat 3478 release Escape\n"
+                     "at 4008 tap Q\nat 4018 tap Q\n"),
+                0)
+          << lqtest::readAll(work / "out.txt");
+      ASSERT_EQ(play(second,
+                     "at 3400 type ann\nat 3420 tap Return\nat 3430 dump DIR/welcome.json\n"
+                     "at 4300 tap Return\nat 4400 dump DIR/playing.json\nat 4500 close\n"),
+                0)
+          << lqtest::readAll(work / "out.txt");
+      EXPECT_EQ(lqtest::Dump(work.path() / "welcome.json").number("storyState"), 10) << "not welcomed back";
+      EXPECT_EQ(lqtest::Dump(work.path() / "playing.json").number("heroFigure"), 0);
+      EXPECT_EQ(lqtest::Dump(work.path() / "playing.json").number("levelIndex"), 0);
+      const fs::path ownPlace = layout.readOnlyData ? home.path() / "lexiquest" / second : root.path() / second;
+      EXPECT_TRUE(fs::exists(ownPlace / ("Ann." + std::string(second)))) << "the next save is the second's";
+      for (const char* episode : {first, second}) fs::permissions(root.path() / episode, fs::perms::owner_all);
+    }
+  }
+}
+
 TEST_P(Players, ASaveDirectoryThatCannotTakeTheFilesIsRefusedAtTheStart) {
   Session s(GetParam());
   std::ofstream(s.work / "afile") << "x";
