@@ -4,6 +4,7 @@
 
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
+#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
@@ -19,7 +20,7 @@ constexpr int16_t kLastPictureShown = 5;
 constexpr int16_t kEscapeSeen = 6;
 constexpr int16_t kCutShort = 7;
 constexpr int16_t kClosingShown = 8;
-constexpr int16_t kClosingToCome = 10;
+constexpr int16_t kClosingToCome = kStoryOfReturningPlayer;
 
 bool stepDue() {
   if (ActionFlags.anyKey) return true;
@@ -40,6 +41,10 @@ void showClosingPicture() {
   gfx::showLibraryPicture(mainLibrary, (std::string(episode().prefix) + ".23").c_str(), 60, 30, page);
 }
 
+// A story picture waits for a key to bring the next one: the loop may sleep
+// until a key comes.
+bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown && demoMode == 0; }
+
 }  // namespace
 
 void storyStep() {
@@ -59,9 +64,18 @@ void storyStep() {
   }
 }
 
-bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown && demoMode == 0; }
-
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();
   while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForNextSecond();
+}
+
+void storyToItsEnd() {
+  while (storyState < kLastPictureShown || storyState == kClosingToCome) {
+    storyStep();
+    if (storyAwaitsKey()) {
+      pc::waitForKeyboard();
+    } else {
+      waitForTimeOfDay();
+    }
+  }
 }
