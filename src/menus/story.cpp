@@ -24,7 +24,7 @@ constexpr int16_t kClosingToCome = kStoryOfReturningPlayer;
 
 bool stepDue() {
   if (ActionFlags.anyKey) return true;
-  if (storyState == 0 || storyState == kClosingToCome) return secondsSince(stepClock) > kWaitAtEnds;
+  if (storyAwaitsSecond()) return secondsSince(stepClock) > kWaitAtEnds;
   return demoMode != 0;
 }
 
@@ -40,10 +40,6 @@ void showClosingPicture() {
   gfx::clearPage(11, page);
   gfx::showLibraryPicture(mainLibrary, (std::string(episode().prefix) + ".23").c_str(), 60, 30, page);
 }
-
-// A story picture waits for a key to bring the next one: the loop may sleep
-// until a key comes.
-bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown && demoMode == 0; }
 
 }  // namespace
 
@@ -64,6 +60,10 @@ void storyStep() {
   }
 }
 
+bool storyAwaitsKey() { return storyState > 0 && storyState < kLastPictureShown && demoMode == 0; }
+
+bool storyAwaitsSecond() { return storyState == 0 || storyState == kClosingToCome; }
+
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();
   while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForNextSecond();
@@ -74,6 +74,8 @@ void storyToItsEnd() {
     storyStep();
     if (storyAwaitsKey()) {
       pc::waitForKeyboard();
+    } else if (storyAwaitsSecond()) {
+      waitForNextSecond();
     } else {
       waitForTimeOfDay();
     }

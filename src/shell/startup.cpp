@@ -240,9 +240,10 @@ void loadResidentData(StartPictures pictures) {
 
   gfx::readLibraryPalette(mainLibrary, "static.lq", gamePalette);
   gfx::setPalette(gamePalette);
+  // The pictures come on whole seconds of the clock, or at a key.
   while (storyState < 3) {
     splashStep(storyState);
-    waitForTimeOfDay();
+    waitForNextSecond();
   }
 }
 
