@@ -25,7 +25,7 @@ void prepareDisplay() {
   gfx::resetGraphicsKit();
   gfx::setModeCheck(false);  // no BIOS mode switch needed to measure copies
   std::mt19937 random(1);
-  for (pc::Page& page : pc::display().pages)
+  for (pc::Page& page : pc::displayToChange().pages)
     for (uint8_t& pixel : page) pixel = random() % 16;
 }
 

@@ -69,7 +69,7 @@ BENCHMARK(virtualSecond)->Name("headless/gameSecond")->Unit(benchmark::kMillisec
 
 void capture(benchmark::State& state) {
   pc::resetMachine();
-  if (state.range(0) == pc::kEgaVideoMode) pc::display().videoMode = pc::kEgaVideoMode;
+  if (state.range(0) == pc::kEgaVideoMode) pc::displayToChange().videoMode = pc::kEgaVideoMode;
   auto shot = std::make_unique<pc::Screenshot>();
   for (auto _ : state) {
     pc::captureScreen(*shot);

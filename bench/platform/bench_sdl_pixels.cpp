@@ -17,8 +17,8 @@ namespace {
 
 void fillPage() {
   pc::resetDisplay();
-  pc::display().videoMode = pc::kEgaVideoMode;
-  pc::Page& page = pc::display().pages[0];
+  pc::displayToChange().videoMode = pc::kEgaVideoMode;
+  pc::Page& page = pc::displayToChange().pages[0];
   for (int i = 0; i < pc::kPageSize; ++i) page[i] = static_cast<uint8_t>(i * 7 % 16);
 }
 

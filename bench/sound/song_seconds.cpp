@@ -29,12 +29,11 @@ int main(int argc, char** argv) {
   constexpr std::size_t kSamplesPerTick = 48000 / 96;
   const long ticks = std::lround(std::atof(argv[2]) * 96);
   int16_t samples[kSamplesPerTick];
-  uint64_t hash = 1469598103934665603ull;  // FNV-1a over the samples' bytes
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a, a sample at a time
   for (long tick = 0; tick < ticks; ++tick) {
     card.render(samples, kSamplesPerTick);
     card.song().tick();
-    for (int16_t s : samples)
-      for (int shift : {0, 8}) hash = (hash ^ ((static_cast<uint16_t>(s) >> shift) & 0xFF)) * 1099511628211ull;
+    for (int16_t s : samples) hash = (hash ^ static_cast<uint16_t>(s)) * 1099511628211ull;
   }
   std::printf("%ld samples, checksum %016llx\n", ticks * static_cast<long>(kSamplesPerTick),
               static_cast<unsigned long long>(hash));

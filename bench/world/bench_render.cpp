@@ -67,7 +67,7 @@ void prepareLevel(bool backdrop) {
   gfx::resetGraphicsKit();
   gfx::setModeCheck(false);
   std::mt19937 random(1);
-  for (pc::Page& page : pc::display().pages)
+  for (pc::Page& page : pc::displayToChange().pages)
     for (uint8_t& pixel : page) pixel = random() % 16;
   ResidentMemory& memory = residentMemory;
   for (auto& plane : memory.tilePlanes)

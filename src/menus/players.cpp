@@ -100,8 +100,12 @@ void welcomeBack() {
 int readPlayerFile(PlayerRecord& record) {
   const auto& suffixes = episode().suffixes;
   for (std::size_t i = 0; i < suffixes.size(); ++i) {
-    const std::string name = savedFileName(std::string(playerName) + suffixes[i]);
-    const int handle = pc::dosOpen(name.c_str(), pc::FileMode::read);
+    const std::string fileName = std::string(playerName) + suffixes[i];
+    int handle = pc::dosOpen(savedFileName(fileName).c_str(), pc::FileMode::read);
+    // A child who played the other episode first has the file where that
+    // episode's program keeps its players.
+    const std::string there = i == 0 ? "" : otherEpisodeFileName(suffixes[i] + 1, fileName);
+    if (handle < 0 && !there.empty()) handle = pc::dosOpen(there.c_str(), pc::FileMode::read);
     if (handle < 0) continue;
     uint8_t bytes[kPlayerReadSize];
     const int got = pc::dosRead(handle, bytes, sizeof bytes);

@@ -10,6 +10,7 @@ namespace {
 
 std::string placePrefix;  // put before each file name: saveDir, "" or the user's directory with a '/'
 bool ownDirectory = false;
+std::string usersPlaces;  // the user's directory of every episode's own, with a '/'
 
 // $XDG_DATA_HOME, or ~/.local/share; empty when neither can be told.
 std::string userDataHome() {
@@ -28,11 +29,20 @@ void chooseSavePlace() {
   if (!placePrefix.empty() || pc::dosDirectoryState(".") == pc::DosDirectoryState::writable) return;
   const std::string home = userDataHome();
   if (home.empty()) return;
-  placePrefix = home + "/lexiquest/" + episode().prefix + "/";
+  usersPlaces = home + "/lexiquest/";
+  placePrefix = usersPlaces + episode().prefix + "/";
   ownDirectory = true;
 }
 
 std::string savedFileName(const std::string& fileName) { return placePrefix + fileName; }
+
+std::string otherEpisodeFileName(const std::string& otherPrefix, const std::string& fileName) {
+  if (ownDirectory) return usersPlaces + otherPrefix + "/" + fileName;
+  if (!placePrefix.empty()) return "";  // one directory for every episode, as the game always had
+  const std::string here = pc::dosCurrentDirectory();
+  if (here.substr(here.find_last_of('/') + 1) != episode().prefix) return "";
+  return "../" + otherPrefix + "/" + fileName;
+}
 
 bool makeSavePlace() {
   if (!ownDirectory) return true;
@@ -46,5 +56,6 @@ bool makeSavePlace() {
 
 void resetSavePlace() {
   placePrefix.clear();
+  usersPlaces.clear();
   ownDirectory = false;
 }

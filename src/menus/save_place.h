@@ -10,6 +10,12 @@
 void chooseSavePlace();
 // The DOS name of one of the files there.
 std::string savedFileName(const std::string& fileName);
+// The DOS name of one of the files another episode's program keeps where it
+// would by itself: in the data directory beside this one when that is named
+// for its episode (build/data/lq3 and build/data/lq2), else in the user's
+// directory for that episode. Empty when the episodes share one place (a
+// directory named on the command line) or that place cannot be told.
+std::string otherEpisodeFileName(const std::string& otherPrefix, const std::string& fileName);
 // Makes the user's own directory when it is the place and is not there yet;
 // false when it cannot be made.
 bool makeSavePlace();

@@ -155,6 +155,18 @@ int16_t mix(double speaker, int16_t fm, int32_t speech) {
   return toSample(state.cone.sound(drive) * speakerShare + fm * kFmShare * state.fmLevel * state.duck + speech);
 }
 
+// The music's samples at their share of the mix, nothing else sounding. At
+// full level the share is 5/8, and whole numbers give what the mix's
+// doubles do, to the bit, at a fraction of the cost.
+void scaleMusic(int16_t* out, std::size_t count) {
+  static_assert(kFmShare == 5.0 / 8.0);
+  if (state.fmLevel == 1.0) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(out[i] * 5 / 8);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) out[i] = toSample(0.0 + out[i] * kFmShare * state.fmLevel);
+}
+
 // `count` samples from the current one on, into `out`.
 void makeSamples(int16_t* out, std::size_t count) {
   const bool speaking = speechSounding();
@@ -169,7 +181,7 @@ void makeSamples(int16_t* out, std::size_t count) {
     // is ducked): its samples scaled, the speaker's wave moved on unheard.
     moveOn(count);
     state.fm->render(out, count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = toSample(0.0 + out[i] * kFmShare * state.fmLevel * state.duck);
+    scaleMusic(out, count);
     return;
   }
   std::array<double, kChunk> speaker{};
@@ -214,7 +226,7 @@ void renderAudioUntil(uint64_t time) {
     passSamples(ended - state.samples);
     return;
   }
-  std::array<int16_t, kChunk> out{};
+  std::array<int16_t, kChunk> out;  // every sample handed over is made first
   while (state.samples < ended) {
     const auto count = static_cast<std::size_t>(std::min<uint64_t>(kChunk, ended - state.samples));
     makeSamples(out.data(), count);

@@ -8,16 +8,16 @@
 namespace pc {
 namespace {
 
-TextCell& cellAt(int row, int column) { return display().text[row * kTextColumns + column]; }
+TextCell& cellAt(int row, int column) { return displayToChange().text[row * kTextColumns + column]; }
 
 void scrollUp() {
-  auto& text = display().text;
+  auto& text = displayToChange().text;
   std::copy(text.begin() + kTextColumns, text.end(), text.begin());
   std::fill(text.end() - kTextColumns, text.end(), TextCell{' ', display().textAttribute});
 }
 
 void newLine() {
-  DisplayMemory& memory = display();
+  DisplayMemory& memory = displayToChange();
   if (memory.cursorRow == kTextRows - 1) {
     scrollUp();
   } else {
@@ -32,21 +32,21 @@ uint8_t biosVideoMode() { return display().videoMode; }
 void biosSetVideoMode(uint8_t mode) {
   uint8_t number = mode & 0x7F;
   if (number != kTextVideoMode && number != kEgaVideoMode) return;  // not a mode the adapter has
-  display().videoMode = number;
+  displayToChange().videoMode = number;
   resetDisplayModeState((mode & 0x80) == 0);  // bit 7 keeps the display memory
 }
 
 TextCell biosReadCell() { return cellAt(display().cursorRow, display().cursorColumn); }
 
 void biosSetCursor(int row, int column) {
-  display().cursorRow = std::clamp(row, 0, kTextRows - 1);
-  display().cursorColumn = std::clamp(column, 0, kTextColumns - 1);
+  displayToChange().cursorRow = std::clamp(row, 0, kTextRows - 1);
+  displayToChange().cursorColumn = std::clamp(column, 0, kTextColumns - 1);
 }
 
-void biosSetTextAttribute(uint8_t attribute) { display().textAttribute = attribute; }
+void biosSetTextAttribute(uint8_t attribute) { displayToChange().textAttribute = attribute; }
 
 void biosWriteCharacter(char c) {
-  DisplayMemory& memory = display();
+  DisplayMemory& memory = displayToChange();
   switch (c) {
     case '\r':
       memory.cursorColumn = 0;

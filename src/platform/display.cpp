@@ -28,17 +28,30 @@ std::string paletteText() {
   return text;
 }
 
-}  // namespace
+uint64_t changes = 0;
 
-DisplayMemory& display() {
+DisplayMemory& displayMemory() {
   static DisplayMemory memory = powerOnDisplay();
   return memory;
 }
 
-void resetDisplay() { display() = powerOnDisplay(); }
+}  // namespace
+
+const DisplayMemory& display() { return displayMemory(); }
+
+DisplayMemory& displayToChange() {
+  ++changes;
+  return displayMemory();
+}
+
+uint64_t displayChanges() { return changes; }
+
+void countDisplayRefresh() { ++displayMemory().refreshCount; }
+
+void resetDisplay() { displayToChange() = powerOnDisplay(); }
 
 void resetDisplayModeState(bool clearMemory) {
-  DisplayMemory& memory = display();
+  DisplayMemory& memory = displayToChange();
   memory.palette = kDefaultPalette;
   memory.shownPage = 0;
   memory.cursorRow = 0;

@@ -38,7 +38,16 @@ struct DisplayMemory {
   uint32_t refreshCount = 0;     // display refreshes (60 a second) so far
 };
 
-DisplayMemory& display();
+// The display memory as the program and the hosts look at it.
+const DisplayMemory& display();
+// The same memory, to change. Every call counts as a change of the picture,
+// whether a pixel then differs or not: a host that shows only new pictures
+// looks at the pixels again only after one. A pointer into it is for the
+// write at hand; one kept across a wait would draw unseen.
+DisplayMemory& displayToChange();
+// How often the display memory has been taken to change since the program
+// started; it only ever grows.
+uint64_t displayChanges();
 void resetDisplay();  // power-on state: text mode, default EGA palette, blank pages
 
 struct Rgb {

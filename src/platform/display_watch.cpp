@@ -1,5 +1,7 @@
 // What the last display refresh showed, so a real-time host is woken for a
-// refresh only when the picture has changed since.
+// refresh only when the picture has changed since. The pixels are compared
+// only when the display memory has been taken to change since the last
+// look: a still picture between two frames costs nothing to watch.
 #include <algorithm>
 #include <memory>
 
@@ -29,9 +31,15 @@ bool sameCells(const TextCell& a, const TextCell& b) {
   return a.character == b.character && a.attribute == b.attribute;
 }
 
-}  // namespace
+// The last look: the count of changes it saw, and what it found.
+struct Look {
+  bool valid = false;
+  uint64_t changes = 0;
+  bool changed = false;
+};
+Look lastLook;
 
-bool displayChangedSinceRefresh() {
+bool comparedChanged() {
   const DisplayMemory& memory = display();
   const Shown& last = shown();
   if (memory.videoMode != last.videoMode || memory.palette != last.palette) return true;
@@ -42,18 +50,31 @@ bool displayChangedSinceRefresh() {
                      [](const TextCell& cell) { return cell.attribute & 0x80; });
 }
 
+}  // namespace
+
+bool displayChangedSinceRefresh() {
+  const uint64_t changes = displayChanges();
+  if (!lastLook.valid || lastLook.changes != changes) lastLook = Look{true, changes, comparedChanged()};
+  return lastLook.changed;
+}
+
 void displayRefreshed() {
   const DisplayMemory& memory = display();
   Shown& last = shown();
+  lastLook = Look{true, displayChanges(), false};
   last.videoMode = memory.videoMode;
   last.palette = memory.palette;
   if (memory.videoMode != kTextVideoMode) {
     last.page = displayedPage(memory);
   } else {
     last.text = memory.text;
+    lastLook.valid = false;  // blinking text changes by itself
   }
 }
 
-void resetDisplayWatch() { shown().videoMode = 0xFF; }
+void resetDisplayWatch() {
+  shown().videoMode = 0xFF;
+  lastLook.valid = false;
+}
 
 }  // namespace pc

@@ -32,6 +32,7 @@ void displayRefreshed();
 void resetDisplayWatch();
 
 // display.cpp
+void countDisplayRefresh();                    // not a change of the picture
 void resetDisplayModeState(bool clearMemory);  // what a BIOS mode set does
 void inspectDisplay();
 

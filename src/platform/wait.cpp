@@ -29,22 +29,12 @@ uint64_t nextRefresh = 1;  // index of the next display refresh since power-on
 uint64_t lastPoll = 0;     // host time of the last look for input
 bool polledOnce = false;
 uint64_t realTimeSlept = 0;  // PIT clocks a real-time host has slept
+bool soundSetUp = false;     // soundComing, until the next tick comes
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
-// A look at the picture compares the whole page with the one last shown, so
-// what a look found is kept until something has run that could draw.
-enum class Look { kNotYet, kChanged, kSame };
-Look lastLook = Look::kNotYet;
-
-bool pictureChanged() {
-  if (lastLook == Look::kNotYet) lastLook = displayChangedSinceRefresh() ? Look::kChanged : Look::kSame;
-  return lastLook == Look::kChanged;
-}
-
 void deliver(InterruptHandler handler, int irq) {
   if (!handler) return;
-  lastLook = Look::kNotYet;
   irqBeginService(irq);
   bool flag = interruptFlag();
   setInterruptFlag(false);  // as the CPU enters a handler
@@ -70,6 +60,7 @@ int deliverTicksBefore(uint64_t end) {
     setMachineTime(tick);
     renderAudioUntil(tick);
     pitTickDelivered();
+    soundSetUp = false;  // the handler says so again while a sound goes on
     deliver(getVector(kTimerVector), kTimerIrq);
     ++delivered;
   }
@@ -96,14 +87,13 @@ bool deliverKeyboardByte(uint64_t now) {
 bool refreshDisplay(uint64_t now) {
   if (now < refreshTime(nextRefresh)) return false;
   const bool realTime = host().realTime();
-  if (!realTime || pictureChanged()) {
+  if (!realTime || displayChangedSinceRefresh()) {
     host().present(display());
     if (realTime) displayRefreshed();
-    lastLook = Look::kNotYet;
   }
   while (refreshTime(nextRefresh) <= now) {
     ++nextRefresh;
-    ++display().refreshCount;
+    countDisplayRefresh();
   }
   return true;
 }
@@ -159,38 +149,53 @@ uint64_t nextWakeTime(uint64_t now, uint64_t tick) {
   if (timerCanInterrupt()) wake = std::min(wake, tick);
   // A tick that comes first wakes it anyway: the picture is looked at then.
   const uint64_t refresh = refreshTime(nextRefresh);
-  if (refresh < wake && (!realTime || pictureChanged())) wake = refresh;
+  if (refresh < wake && (!realTime || displayChangedSinceRefresh())) wake = refresh;
   if (feedsOnTime()) wake = std::min(wake, now + kLongestFeed);
   return wake;
 }
 
-// The tick that ends a wait for `left` more: the next one while none has
-// come yet and a sound the program left for the timer to start would not
-// be fed in time otherwise (a let-go device hears only what a wake feeds
-// it); the last one when only the count matters.
+// Whether the wait wakes at its first tick: a sound the program set up for
+// the timer to start would not be fed in time otherwise, when the device
+// was let go and hears only what a wake feeds it.
+bool firstTickMatters(bool tickCame) { return !tickCame && soundSetUp && feedsWithin(Host::AudioFeed::kAtWakes); }
+
+// The tick that ends a wait for `left` more: the first one when it
+// matters, the last one when only the count does.
 uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
-  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
-  if (left <= 1 || firstMatters) return pitNextTick();
+  if (left <= 1 || firstTickMatters(tickCame)) return pitNextTick();
   return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
 }
 
 // A wait for a key wakes for no tick but, for the same sound, the first;
 // on every tick when a key that comes would not wake the host.
 uint64_t tickToWakeForKey(bool tickCame) {
-  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
-  return firstMatters || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
+  return firstTickMatters(tickCame) || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
 }
 
-// A real-time host is asked for input once a wake-up: not again when the
-// program waits once more within the same millisecond.
+// A real-time host is asked for input once a wake-up: after every sleep,
+// which may have ended because input came, and at the start of a wait
+// unless the program waits once more within the same millisecond.
 constexpr uint64_t kSameMoment = kPitHz / 1000;
 
-void pollEvents(Host& machineHost) {
+void pollEvents(Host& machineHost, bool afterSleep = false) {
   const uint64_t now = machineHost.now();
-  if (machineHost.realTime() && polledOnce && now - lastPoll < kSameMoment) return;
+  if (!afterSleep && machineHost.realTime() && polledOnce && now - lastPoll < kSameMoment) return;
   machineHost.pollEvents();
   lastPoll = now;
   polledOnce = true;
+}
+
+// A wait that counts ticks or waits for a key is not ended by a refresh.
+// When the picture has changed and the next refresh would come while it
+// sleeps, a real-time host is shown the picture as the program goes to
+// sleep, and the refresh needs no wake of its own; it is counted at the
+// next wake, which shows whatever a tick's handler drew meanwhile. Whether
+// it was shown.
+bool showBeforeSleeping(uint64_t wake) {
+  if (!host().realTime() || wake != refreshTime(nextRefresh) || !displayChangedSinceRefresh()) return false;
+  host().present(display());
+  displayRefreshed();
+  return true;
 }
 
 // Sleeps through timer ticks, each delivered at its own time on the next
@@ -198,7 +203,6 @@ void pollEvents(Host& machineHost) {
 // keyboard interrupt or a close request.
 void sleepThroughTicks(std::optional<uint32_t> count) {
   Host& machineHost = host();
-  lastLook = Look::kNotYet;
   gamePortEndPulses();
   pollEvents(machineHost);
   uint32_t left = count.value_or(0);
@@ -211,7 +215,8 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
     if (serviceCloseRequest() || due.keyboard) return;
     if (count && (left == 0 || !timerCanInterrupt())) return;
     const uint64_t tick = count ? tickToWakeFor(left, tickCame) : tickToWakeForKey(tickCame);
-    const uint64_t wake = nextWakeTime(machineHost.now(), tick);
+    uint64_t wake = nextWakeTime(machineHost.now(), tick);
+    if (showBeforeSleeping(wake)) wake = nextWakeTime(machineHost.now(), tick);
     // Ticks up to the one waited for, or with none, up to the wake, are
     // slept through on purpose.
     owed = count ? tick : wake;
@@ -225,20 +230,19 @@ void sleepThroughTicks(std::optional<uint32_t> count) {
     const int early = deliverTicksBefore(machineHost.now());
     tickCame = tickCame || early > 0;
     left -= std::min(left, static_cast<uint32_t>(early));
-    pollEvents(machineHost);
+    pollEvents(machineHost, true);
   }
 }
 
 // A wait, or with `maySleep` false only what it delivers.
 void deliverOrSleep(bool maySleep) {
   Host& machineHost = host();
-  lastLook = Look::kNotYet;  // the program has run since the last wait
-  gamePortEndPulses();       // time passes here, so every one-shot has run out
+  gamePortEndPulses();  // time passes here, so every one-shot has run out
   pollEvents(machineHost);
   if (!deliverDue(machineHost.now(), 0).any() && maySleep) {
     const uint64_t tick = timerCanInterrupt() ? pitNextTick() : UINT64_MAX;
     sleepUntil(machineHost, nextWakeTime(machineHost.now(), pitNextTick()), tick);
-    pollEvents(machineHost);
+    pollEvents(machineHost, true);
     deliverDue(machineHost.now(), 0);
   }
   serviceCloseRequest();
@@ -253,6 +257,8 @@ void deliverWhileAsleep() {
   asleep.ticks += static_cast<uint32_t>(deliverTimerTicks(until, until));  // no stall: all on purpose
   if (feedsSound()) renderAudioUntil(until);
 }
+
+void soundComing() { soundSetUp = true; }
 
 void waitForInterrupt() { deliverOrSleep(true); }
 
@@ -280,7 +286,7 @@ void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
   realTimeSlept = 0;
-  lastLook = Look::kNotYet;
+  soundSetUp = false;
   asleep = Asleep{};
   resetDisplayWatch();
 }

@@ -212,6 +212,36 @@ TEST_P(Players, APlayerFromTheOtherEpisodeKeepsTheFigureAndStartsAtLevelOne) {
   EXPECT_EQ(own.keys, other.keys);
 }
 
+// "New player" in the menu with the name of a player who comes back: the
+// welcome with his score and level stays until the closing picture comes,
+// as at start-up, and the game goes on at his level.
+TEST_P(Players, NewPlayerInTheMenuWelcomesAPlayerWhoComesBackAsStartUpDoes) {
+  Session s(GetParam());
+  PlayerRecord ann;
+  ann.levelIndex = 4;
+  ann.heroFigure = 1;
+  ann.score = 1234;
+  uint8_t bytes[kPlayerRecordMax];
+  const std::size_t n = writePlayerRecord(ann, bytes);
+  std::ofstream(s.file("Ann" + s.suffix()), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(n));
+  // A new player Cy cuts the story short; then N, Ann's name, and P once
+  // the closing picture has come.
+  ASSERT_EQ(s.run("at 3400 type cy\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\n"
+                  "at 3478 release Escape\nat 3500 tap N\nat 3520 type ann\nat 3540 tap Return\n"
+                  "at 3560 dump DIR/welcome.json\nat 3840 dump DIR/still.json\nat 4240 dump DIR/closing.json\n"
+                  "at 4260 tap P\nat 4800 dump DIR/playing.json\nat 4900 close\n"),
+            0)
+      << s.last.both();
+  EXPECT_EQ(s.dump("welcome").number("storyState"), 10);
+  EXPECT_EQ(s.dump("welcome").number("score"), 1234);
+  EXPECT_EQ(s.dump("still").number("storyState"), 10) << "the welcome went before its time";
+  EXPECT_EQ(s.dump("closing").number("storyState"), 8) << "the closing picture never came";
+  EXPECT_EQ(s.dump("playing").number("levelIndex"), 4);
+  EXPECT_EQ(s.dump("playing").number("loadedLevel"), 4);
+  EXPECT_EQ(s.dump("playing").number("score"), 1234);
+}
+
 // A returning player on level 1 with the joystick switched on in the file:
 // the stick is calibrated as the file is read, wherever the pad is then.
 void writeJoystickPlayer(const Session& s, int16_t joystickOn) {
@@ -353,6 +383,58 @@ TEST_P(Players, AReadOnlyDataDirectoryKeepsTheFilesInTheUsersOwnDirectory) {
   EXPECT_TRUE(fs::exists(own / (std::string("high.") + GetParam().name)));
   EXPECT_FALSE(fs::exists(s.file("Ann" + s.suffix())));
   fs::permissions(s.data.path(), fs::perms::owner_all);  // so that it can be removed
+}
+
+// A child plays one episode, then starts the other with the same name: its
+// program finds the first one's file where that program keeps it, beside
+// its own data directory as the build lays them out, or in the user's own
+// directory of that episode when the data cannot be written.
+TEST(PlayersOfBothEpisodes, TheOtherEpisodesFileIsFoundWhereItsProgramKeepsIt) {
+  struct Layout {
+    const char* name;
+    bool readOnlyData;
+  };
+  const Layout layouts[] = {{"data directories side by side", false}, {"the user's own directories", true}};
+  const std::pair<const char*, const char*> orders[] = {{"lq3", "lq2"}, {"lq2", "lq3"}};
+  for (const Layout& layout : layouts) {
+    for (const auto& [first, second] : orders) {
+      SCOPED_TRACE(std::string(layout.name) + ", " + first + " first");
+      lqtest::TempFolder root("both"), home("home"), work("work");
+      for (const lqtest::TempFolder* f : {&root, &home, &work}) fs::permissions(f->path(), fs::perms::all);
+      for (const char* episode : {first, second}) {
+        fs::create_directory(root.path() / episode);
+        lqtest::copyBuiltData(episode, root.path() / episode);
+        if (layout.readOnlyData) makeReadOnly(root.path() / episode);
+      }
+      auto play = [&](const char* episode, const std::string& script) {
+        std::ofstream(work / "script.txt") << std::regex_replace(script, std::regex("\\bDIR\\b"), work.path().string());
+        const std::string program = lqtest::builtProgram(episode).string() + " --headless --script " +
+                                    (work / "script.txt") + " --data " + (root / episode) + " --max-ticks 30000";
+        const std::string command = "env XDG_DATA_HOME=" + home.path().string() + " " +
+                                    (layout.readOnlyData ? asUser(program) : program) + " > " + (work / "out.txt") +
+                                    " 2>&1";
+        return std::system(command.c_str());
+      };
+      // The right-hand figure chosen, then Q in play and Q at the prompt.
+      ASSERT_EQ(play(first,
+                     "at 3400 type ann\nat 3420 tap Return\nat 3430 tap Right\nat 3440 tap Return\n"
+                     "at 3460 press Escape\nat 3469 tap Return\nat 3478 release Escape\n"
+                     "at 4008 tap Q\nat 4018 tap Q\n"),
+                0)
+          << lqtest::readAll(work / "out.txt");
+      ASSERT_EQ(play(second,
+                     "at 3400 type ann\nat 3420 tap Return\nat 3430 dump DIR/welcome.json\n"
+                     "at 4300 tap Return\nat 4400 dump DIR/playing.json\nat 4500 close\n"),
+                0)
+          << lqtest::readAll(work / "out.txt");
+      EXPECT_EQ(lqtest::Dump(work.path() / "welcome.json").number("storyState"), 10) << "not welcomed back";
+      EXPECT_EQ(lqtest::Dump(work.path() / "playing.json").number("heroFigure"), 0);
+      EXPECT_EQ(lqtest::Dump(work.path() / "playing.json").number("levelIndex"), 0);
+      const fs::path ownPlace = layout.readOnlyData ? home.path() / "lexiquest" / second : root.path() / second;
+      EXPECT_TRUE(fs::exists(ownPlace / ("Ann." + std::string(second)))) << "the next save is the second's";
+      for (const char* episode : {first, second}) fs::permissions(root.path() / episode, fs::perms::owner_all);
+    }
+  }
 }
 
 TEST_P(Players, ASaveDirectoryThatCannotTakeTheFilesIsRefusedAtTheStart) {

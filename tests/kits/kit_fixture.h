@@ -15,7 +15,7 @@ class KitTest : public testing::Test {
   static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
-  static pc::Page& page(int n) { return pc::display().pages[n]; }
+  static pc::Page& page(int n) { return pc::displayToChange().pages[n]; }
   static uint8_t pattern(int x, int y, int n) { return static_cast<uint8_t>((x * 7 + y * 3 + n * 5) % 16); }
   static void fillPattern(int n);  // page n with pattern(x, y, n)
 };

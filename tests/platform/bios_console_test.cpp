@@ -62,8 +62,8 @@ TEST_F(ConsoleTest, TextImageIsCopiedIntoTheRowsAndClipped) {
 
 TEST_F(ConsoleTest, ModeSetClearsUnlessBitSevenIsSet) {
   write("kept?");
-  pc::display().pages[5][100] = 9;
-  pc::display().palette[1] = 0x3F;
+  pc::displayToChange().pages[5][100] = 9;
+  pc::displayToChange().palette[1] = 0x3F;
   pc::biosSetVideoMode(pc::kEgaVideoMode | 0x80);
   EXPECT_EQ(pc::biosVideoMode(), pc::kEgaVideoMode);
   EXPECT_EQ(pc::display().pages[5][100], 9);

@@ -43,7 +43,7 @@ class CaptureTest : public ::testing::Test {
 
 TEST_F(CaptureTest, GraphicsShowTheDisplayedPageThroughThePalette) {
   pc::biosSetVideoMode(pc::kEgaVideoMode);
-  pc::DisplayMemory& memory = pc::display();
+  pc::DisplayMemory& memory = pc::displayToChange();
   memory.pages[0][0] = 5;
   memory.pages[3][0] = 6;
   memory.pages[3][199 * 320 + 319] = 14;

@@ -142,6 +142,39 @@ TEST_F(SpeakerTest, FmAndSpeakerAtFullLevelMixWithoutClipping) {
   pc::setFmSource(nullptr);
 }
 
+// An FM card that sounds every sample value in turn, from the lowest up.
+class EveryValueFm : public pc::AudioSource {
+ public:
+  void render(int16_t* samples, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(next_++);
+  }
+  void pass(std::size_t count) override { next_ += static_cast<int>(count); }
+
+ private:
+  int next_ = -32768;
+};
+
+// With the speaker still, the music alone is scaled to its 5/8 share of the
+// mix, each sample cut toward zero as the mix cuts it, at any level.
+TEST_F(SpeakerTest, MusicAloneTakesItsShareOfTheMixToTheSample) {
+  for (const double level : {1.0, 0.5}) {
+    host = RecordingHost{};
+    pc::resetMachine();
+    EveryValueFm fm;
+    pc::setFmSource(&fm);
+    pc::setFmLevel(level);
+    runFor(pc::kPitHz * 3 / 2);
+    pc::renderAudioUntil(pc::kPitHz * 3 / 2);
+    pc::setFmSource(nullptr);
+    pc::setFmLevel(1.0);
+    ASSERT_GE(host.audio.size(), 65536u);
+    int wrong = 0;
+    for (int value = -32768; value <= 32767; ++value)
+      wrong += host.audio[static_cast<std::size_t>(value + 32768)] != static_cast<int16_t>(value * 0.625 * level);
+    EXPECT_EQ(wrong, 0) << "at level " << level;
+  }
+}
+
 // The speaker worked out the slow way: every sample's span and its high
 // clocks by division, from the first clock of the second, through the cone.
 std::vector<int16_t> speakerByDivision(uint32_t period, uint64_t clocks) {

@@ -165,7 +165,7 @@ TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
     host.hearing = c.hearing;
     pc::installHost(&host);
     pc::resetMachine();
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     if (c.timerDivisor != 0) {
       pc::outp(0x43, 0x34);
       pc::outp(0x40, c.timerDivisor & 0xFF);
@@ -175,7 +175,7 @@ TEST(DesktopWaits, WakesForTicksForNewPicturesAndToFeedTheSound) {
     int wakes = 0, presents = 0;
     while (host.clock < pc::kPitHz) {
       if (c.picturesChange && host.clock >= nextPicture) {
-        ++pc::display().pages[0][0];  // a frame drawn, as 12 a second in play
+        ++pc::displayToChange().pages[0][0];  // a frame drawn, as 12 a second in play
         nextPicture += pc::kPitHz / 12;
       }
       wakes = host.wakes;
@@ -240,14 +240,21 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
   struct Case {
     bool hearing;
     Feed feed;
+    bool picturesChange;         // a new picture drawn in each frame
+    bool soundSetUp;             // and a sound set up for the timer to start
     int fewestWakes, mostWakes;  // in the first second, 12 frames of 8 ticks
     const char* what;
   };
   const Case cases[] = {
-      {false, Feed::kOnTime, 13, 13, "no sound device: the last tick of each frame (and the first picture)"},
-      {true, Feed::kAtWakes, 25, 25, "a device let go: also the first tick, where a sound the frame set up begins"},
-      {true, Feed::kOnTime, 50, 50 + 12, "a playing device: fed every 20 ms, and the last tick of each frame"},
-      {true, Feed::kByDevice, 13, 13, "a device that makes what is due as it pulls: as with none"},
+      {false, Feed::kOnTime, false, false, 12, 12, "no sound device: the last tick of each frame"},
+      {true, Feed::kAtWakes, false, true, 24, 24,
+       "a device let go: also the first tick, where a sound the frame set up begins"},
+      {true, Feed::kAtWakes, false, false, 12, 12, "a device let go and no sound to come: the last tick only"},
+      {true, Feed::kOnTime, false, false, 50, 50 + 12,
+       "a playing device: fed every 20 ms, and the last tick of each frame"},
+      {true, Feed::kByDevice, false, false, 12, 12, "a device that makes what is due as it pulls: as with none"},
+      {true, Feed::kByDevice, true, false, 12, 12,
+       "a new picture each frame: shown as the program goes to sleep, with no wake for its refresh"},
   };
   std::vector<int16_t> fedOnTime;
   for (const Case& c : cases) {
@@ -255,14 +262,18 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
     host.hearing = c.hearing;
     host.feed = c.feed;
     startGameTimer(host);
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     for (int frame = 0; frame < 12; ++frame) {
+      if (c.picturesChange) ++pc::displayToChange().pages[0][0];
+      if (c.soundSetUp) pc::soundComing();
       frameClock = 0;
       while (frameClock < 8) pc::waitForTimerTicks(8 - frameClock);
       EXPECT_EQ(frameClock, 8) << c.what << ": no tick past the frame's";
     }
     EXPECT_GE(host.wakes, c.fewestWakes) << c.what;
     EXPECT_LE(host.wakes, c.mostWakes) << c.what;
+    EXPECT_EQ(host.presents, c.picturesChange ? 12 : 1) << c.what << ": every new picture shown, once";
+    EXPECT_EQ(pc::display().refreshCount, host.clock * 60 / pc::kPitHz) << c.what << ": every refresh counts";
     ASSERT_EQ(tickTimes.size(), 96u) << c.what;
     for (std::size_t i = 0; i < tickTimes.size(); ++i)
       EXPECT_EQ(tickTimes[i], (i + 1) * 12428) << c.what << ": every tick at its own time";
@@ -302,7 +313,10 @@ TEST(TickWaits, ALongCountIsNoStallButAKeyEndsItAndALateWakeDropsTheOldTicks) {
   const Case cases[] = {
       {UINT64_MAX, 0, 60, kTick, "60 ticks slept through on purpose: all come"},
       {20 * kTick + 5, 0, 20, kTick, "a key after the 20th: the wait ends there"},
-      {UINT64_MAX, pc::kPitHz, 60, 89 * kTick, "the first picture's wake a second late: 60 from its last tenth on"},
+      // The first picture is shown as the program goes to sleep, so its
+      // first sleep is the one to the 60th tick.
+      {UINT64_MAX, pc::kPitHz, 60, ((60 * kTick + pc::kPitHz - pc::kPitHz / 10) / kTick + 1) * kTick,
+       "the sleep a second late: 60 from the last tenth of a second before its end on"},
   };
   for (const Case& c : cases) {
     LateHost host;
@@ -343,25 +357,27 @@ TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
   struct Case {
     bool hearing;
     Feed feed;
-    bool closes, keyWakes;
+    bool closes, keyWakes, soundSetUp;
     uint64_t userAt, seenAt;
     int fewestWakes, mostWakes;
     const char* what;
   };
   constexpr uint64_t kTwoSeconds = 2 * pc::kPitHz + 5, kSecondAndAHalf = pc::kPitHz + pc::kPitHz / 2;
-  // Two seconds of waiting; beside the user's own wake, the first picture
-  // is shown and a still machine looks in once a second.
+  // Two seconds of waiting; the first picture is shown as the program goes
+  // to sleep, and beside the user's own wake a still machine looks in once
+  // a second.
   const Case cases[] = {
-      {false, Feed::kOnTime, false, true, kTwoSeconds, kTwoSeconds, 3, 3,
-       "no sound device: the picture, each second, the key"},
-      {true, Feed::kAtWakes, false, true, kTwoSeconds, kTwoSeconds, 4, 4,
-       "a device let go: also the first tick, for a sound"},
-      {true, Feed::kOnTime, false, true, kTwoSeconds, kTwoSeconds, 100, 100 + 3, "a playing device: fed every 20 ms"},
-      {true, Feed::kByDevice, false, true, kTwoSeconds, kTwoSeconds, 3, 3,
+      {false, Feed::kOnTime, false, true, false, kTwoSeconds, kTwoSeconds, 3, 3,
+       "no sound device: each second, the key"},
+      {true, Feed::kAtWakes, false, true, true, kTwoSeconds, kTwoSeconds, 3, 3,
+       "a device let go and a sound set up: also the first tick, for it"},
+      {true, Feed::kOnTime, false, true, false, kTwoSeconds, kTwoSeconds, 100, 100 + 3,
+       "a playing device: fed every 20 ms"},
+      {true, Feed::kByDevice, false, true, false, kTwoSeconds, kTwoSeconds, 3, 3,
        "a device that makes what is due as it pulls: as with none"},
-      {false, Feed::kOnTime, true, true, kSecondAndAHalf, kSecondAndAHalf, 3, 3,
+      {false, Feed::kOnTime, true, true, false, kSecondAndAHalf, kSecondAndAHalf, 2, 2,
        "a close after one and a half seconds ends it"},
-      {false, Feed::kOnTime, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1,
+      {false, Feed::kOnTime, false, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1,
        "a key that wakes nothing: every tick looks"},
   };
   for (const Case& c : cases) {
@@ -372,9 +388,10 @@ TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
     host.keyWakes = c.keyWakes;
     host.userAt = c.userAt;
     startGameTimer(host);
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     closesSeen = 0;
     pc::setCloseHandler(countClose);
+    if (c.soundSetUp) pc::soundComing();
     pc::waitForKeyboard();
     EXPECT_EQ(host.clock, c.seenAt) << c.what << ": it returns as soon as it sees the user act";
     EXPECT_EQ(closesSeen, c.closes ? 1 : 0) << c.what;
@@ -420,7 +437,7 @@ TEST(TickWaits, ALookFromOutsideSeesEveryTickBeforeIt) {
     ScriptedHost host;
     host.lookAt = c.lookAt;
     startGameTimer(host);
-    pc::display().videoMode = pc::kEgaVideoMode;
+    pc::displayToChange().videoMode = pc::kEgaVideoMode;
     if (c.forKey) {
       pc::waitForKeyboard();
     } else {

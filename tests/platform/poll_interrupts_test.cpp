@@ -50,14 +50,14 @@ TEST_P(PollInterrupts, TicksAndPicturesComeAtTheirTimes) {
   CountingHost machineHost(c.realTime);
   pc::installHost(&machineHost);
   resetEverything();
-  pc::display().videoMode = pc::kEgaVideoMode;
+  pc::displayToChange().videoMode = pc::kEgaVideoMode;
   setTimerDivisor(0, 12428);  // the game's 96 a second
   pc::setVector(pc::kTimerVector, countTick);
   ticks = 0;
   uint64_t nextPicture = 0;
   while (machineHost.clock < pc::kPitHz) {
     if (machineHost.clock >= nextPicture) {
-      ++pc::display().pages[0][0];  // a new picture, 12 a second
+      ++pc::displayToChange().pages[0][0];  // a new picture, 12 a second
       nextPicture += pc::kPitHz / 12;
     }
     if (c.polls) {

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   pc::resetMachine();
   pc::setCloseHandler(close);
   pc::closeOnEndSignals();
-  drawTestPattern(pc::display());
+  drawTestPattern(pc::displayToChange());
   setDivisor(0x36, 0x40, 12428);  // 96 ticks a second
   setDivisor(0xB6, 0x42, 2712);   // 440 Hz
   pc::outp(0x61, pc::inp(0x61) | 3);

@@ -35,10 +35,10 @@ int main(int argc, char** argv) {
   pc::installHost(host.get());
   pc::resetMachine();
   if (argc > 2 && std::string(argv[2]) == "text") {
-    drawTextPattern(pc::display());
+    drawTextPattern(pc::displayToChange());
   } else {
     pc::biosSetVideoMode(pc::kEgaVideoMode);
-    drawTestPattern(pc::display());
+    drawTestPattern(pc::displayToChange());
   }
   constexpr uint16_t kGameDivisor = 12428;  // 96 ticks a second
   pc::outp(0x43, 0x36);

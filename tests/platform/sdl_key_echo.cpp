@@ -34,7 +34,7 @@ int main() {
   }
   pc::installHost(host.get());
   pc::resetMachine();
-  drawTestPattern(pc::display());
+  drawTestPattern(pc::displayToChange());
   pc::setCloseHandler([] { reportAndExit("closed"); });
   std::printf("ready\n");
   std::fflush(stdout);

@@ -22,6 +22,16 @@ inline void drawTestPattern(pc::DisplayMemory& memory) {
   }
 }
 
+// A block of the first stripe's colour laid over the band later, in rows
+// the window has drawn already.
+constexpr int kPatchTop = 120, kPatchBottom = 129, kPatchRight = 159;
+
+inline void drawPatch(pc::DisplayMemory& memory) {
+  for (int y = kPatchTop; y <= kPatchBottom; ++y) {
+    for (int x = 0; x <= kPatchRight; ++x) memory.pages[3][y * pc::kScreenWidth + x] = 9;
+  }
+}
+
 constexpr int kTextSplitRow = 12;  // blue cells above, red from here down
 constexpr uint8_t kUpperAttribute = 0x1F, kLowerAttribute = 0x4E;
 

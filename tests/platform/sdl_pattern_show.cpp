@@ -1,6 +1,8 @@
 // Shows a known picture through the SDL host in a real window, resized as a
 // user would, then photographs the whole X screen into the file named by the
-// argument; a second argument "text" shows the text screen instead.
+// argument; a second argument "text" shows the text screen instead, and
+// "changed" lays a patch over the picture once it is in the window, which
+// is then drawn only where its rows changed.
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,7 +16,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: sdl_pattern_show SCREENSHOT.ppm [text]\n");
+    std::fprintf(stderr, "usage: sdl_pattern_show SCREENSHOT.ppm [text|changed]\n");
     return 2;
   }
   pc::HostOptions options;
@@ -32,8 +34,9 @@ int main(int argc, char** argv) {
   // again; later the window is uncovered, as a window system tells it, and
   // drawn once more, in case the resize took effect only after that drawing.
   pc::resetDisplay();
-  pc::DisplayMemory& memory = pc::display();  // the text screen is drawn from there
-  memory.videoMode = argc == 3 && std::string(argv[2]) == "text" ? pc::kTextVideoMode : pc::kEgaVideoMode;
+  pc::DisplayMemory& memory = pc::displayToChange();  // the text screen is drawn from there
+  const std::string mode = argc == 3 ? argv[2] : "graphics";
+  memory.videoMode = mode == "text" ? pc::kTextVideoMode : pc::kEgaVideoMode;
   const uint64_t start = host->now();
   for (int step = 0; host->now() - start < pc::kPitHz;) {
     const uint64_t elapsed = host->now() - start;
@@ -51,6 +54,9 @@ int main(int argc, char** argv) {
       exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
       exposed.window.windowID = SDL_GetWindowID(window);
       SDL_PushEvent(&exposed);
+    } else if (step == 2 && elapsed > pc::kPitHz * 7 / 8) {
+      ++step;
+      if (mode == "changed") drawPatch(memory);
     }
     host->pollEvents();
     host->present(memory);

@@ -98,6 +98,22 @@ TEST(SdlWindow, ShowsThePageThroughThePaletteAt4To3) {
                                   {320, 478, band}});
 }
 
+// A change of a few rows, drawn only there: the patch, and the rest of the
+// same rows and the rows round it as they were.
+TEST(SdlWindow, DrawsAChangeOfAFewRowsOverThePicture) {
+  const pc::Rgb patch = pc::egaColour(kStripeColours[0]), band = pc::egaColour(kBandColour);
+  const auto shown = [](int row) { return row * 480 / pc::kScreenHeight; };  // the window row of a picture row
+  const int middle = shown((kPatchTop + kPatchBottom + 1) / 2);
+  photographAndCheck("changed", {{80, middle, patch},
+                                 {2 * kPatchRight - 2, middle, patch},
+                                 {2 * kPatchRight + 4, middle, band},
+                                 {560, middle, band},
+                                 {80, shown(kPatchTop) - 3, band},
+                                 {80, shown(kPatchBottom + 1) + 3, band},
+                                 {80, 120, pc::egaColour(kStripeColours[0])},
+                                 {560, 120, pc::egaColour(kStripeColours[3])}});
+}
+
 // The 640x400 text screen at 4:3 too.
 TEST(SdlWindow, ShowsTheTextScreenAt4To3) {
   const pc::Rgb upper = pc::textColour(kUpperAttribute >> 4), lower = pc::textColour(kLowerAttribute >> 4);

@@ -20,7 +20,7 @@ void setKitWorkBuffer(uint8_t* buffer, int size) {
 
 void setPalette(const DisplayPalette& palette) {
   if (!displayUsable()) return;
-  pc::DisplayMemory& memory = pc::display();
+  pc::DisplayMemory& memory = pc::displayToChange();
   for (int i = 0; i < kPaletteRegisterCount; ++i) memory.palette[i] = palette[i] & 0x3F;
   // A load timed to the vertical retrace: the caller goes on once the
   // display has shown it, which is what makes a fade visible step by step.
@@ -36,7 +36,7 @@ int setActivePage(int page) {
 
 int showPage(int page) {
   if (page < 0 || page >= pc::kPageCount || !displayUsable()) return 1;
-  pc::display().shownPage = page;
+  pc::displayToChange().shownPage = page;
   return 0;
 }
 

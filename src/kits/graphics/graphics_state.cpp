@@ -16,7 +16,7 @@ bool displayUsable() { return !graphicsState().modeCheck || pc::biosVideoMode() 
 
 Surface pageSurface(int page) {
   if (page < 0 || page >= pc::kPageCount || !displayUsable()) return {};
-  return {pc::display().pages[page].data(), pc::kScreenWidth, pc::kScreenHeight};
+  return {pc::displayToChange().pages[page].data(), pc::kScreenWidth, pc::kScreenHeight};
 }
 
 Surface drawTarget() {

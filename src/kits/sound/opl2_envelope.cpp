@@ -43,6 +43,13 @@ bool stageEnds(const Opl2::Operator& op) {
 // takes the envelope holds, and a held or finished one holds to the end.
 void Opl2::envelopeSpan(int index, Span& span) {
   Operator& op = ops_[index];
+  // Held inaudible, outside rhythm mode (whose drums read every level):
+  // nobody reads its levels.
+  if (holds(op) && !op.tremolo && !(rhythm_ & kRhythmOn) &&
+      std::min<int>(op.envelope + op.levelBase, kSilent) << 3 >= kInaudible) {
+    span.inaudible[index] = true;
+    return;
+  }
   int16_t* level = span.attenuation[index].data();
   int16_t lowest = kInaudible;
   // The envelope as it is now, over samples [from, to).
@@ -61,20 +68,24 @@ void Opl2::envelopeSpan(int index, Span& span) {
       lowest = std::min(lowest, attenuation);
     }
   };
-  int t = 0;
-  while (t < span.length) {
+  // Samples before `t` are done; the envelope holds until the next sample
+  // its rate steps on, or where its stage may end, and moves after it.
+  for (int t = 0; t < span.length;) {
     if (holds(op)) {
       attenuate(t, span.length);
       break;
     }
-    attenuate(t, t + 1);
-    stepEnvelope(op, index, static_cast<uint16_t>(span.timer + t));
-    ++t;
     const auto timer = static_cast<uint16_t>(span.timer + t);
-    if (op.stepMask == 0 || (timer & op.stepMask) == 0 || stageEnds(op)) continue;
-    const int hold = std::min(span.length - t, op.stepMask + 1 - (timer & op.stepMask));
-    attenuate(t, t + hold);
-    t += hold;
+    int moves = t;
+    if (op.stepMask != 0 && (timer & op.stepMask) != 0 && !stageEnds(op))
+      moves = t + op.stepMask + 1 - (timer & op.stepMask);
+    if (moves >= span.length) {
+      attenuate(t, span.length);
+      break;
+    }
+    attenuate(t, moves + 1);
+    stepEnvelope(op, index, static_cast<uint16_t>(span.timer + moves));
+    t = moves + 1;
   }
   span.inaudible[index] = lowest >= kInaudible;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The OPL2's work over a span where no sample waits on the one before (or
-// hardly ever): the residue of an inaudible operator, an envelope's level
-// held over samples, the mix. Each comes plain (opl2_kernels_plain.cpp)
+// hardly ever): an operator bent by another, the residue of an inaudible
+// one, an envelope's level held over samples, the mix. Each comes plain (opl2_kernels_plain.cpp)
 // and, where the machine has them, in SSE2 (opl2_kernels_sse2.cpp), eight
 // samples at a time; both make the same samples.
 //
@@ -27,6 +27,9 @@ struct Wave {
 };
 
 struct Kernels {
+  // An audible operator, its phase bent by `modulation` at each sample,
+  // from its wave (kWaveLog) at each sample's attenuation times 8.
+  void (*wave)(Wave wave, const uint16_t* log, const int16_t* attenuation, const int16_t* modulation, int length);
   // An inaudible operator, its phase bent by `modulation` at each sample
   // (its first operator's samples, or zeros).
   void (*residue)(Wave wave, const int16_t* modulation, int length);

@@ -12,9 +12,17 @@
 
 #include "kits/sound/opl2_kernels.h"
 #include "kits/sound/opl2_residue.h"
+#include "kits/sound/opl2_tables.h"
 
 namespace sound::opl2 {
 namespace {
+
+void waveOf(Wave wave, const uint16_t* log, const int16_t* attenuation, const int16_t* modulation, int length) {
+  for (int t = 0; t < length; ++t) {
+    wave.phase += wave.increment;
+    wave.out[t] = kAmplitude[log[((wave.phase >> 9) + modulation[t]) & 0x3FF] + attenuation[t]];
+  }
+}
 
 void residueOf(Wave wave, const int16_t* modulation, int length) {
   for (int t = 0; t < length; ++t) {
@@ -47,7 +55,7 @@ void clipOf(const int32_t* mix, int16_t* made, int length) {
 }  // namespace
 
 const Kernels& plainKernels() {
-  static constexpr Kernels kPlain = {residueOf, feedbackResidueOf, fillOf, addOf, clipOf};
+  static constexpr Kernels kPlain = {waveOf, residueOf, feedbackResidueOf, fillOf, addOf, clipOf};
   return kPlain;
 }
 

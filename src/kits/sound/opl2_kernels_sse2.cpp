@@ -17,8 +17,11 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
 
 #include "kits/sound/opl2_residue.h"
+#include "kits/sound/opl2_span.h"
+#include "kits/sound/opl2_tables.h"
 
 namespace sound::opl2 {
 namespace {
@@ -58,6 +61,23 @@ __m128i residues(__m128i low, __m128i high, __m128i sine) {
   const __m128i a = _mm_sub_epi32(zero, _mm_and_si128(_mm_srli_epi32(low, 9), sine));
   const __m128i b = _mm_sub_epi32(zero, _mm_and_si128(_mm_srli_epi32(high, 9), sine));
   return _mm_packs_epi32(a, b);
+}
+
+// The steps of the wave eight at a time, then the two tables' look-ups
+// one by one.
+void waveOf(Wave wave, const uint16_t* log, const int16_t* attenuation, const int16_t* modulation, int length) {
+  std::array<int16_t, kSpan> steps;
+  Phases phases(wave);
+  const __m128i turn = _mm_set1_epi32(0x3FF);
+  for (int t = 0; t < length; t += 8) {
+    __m128i low, high;
+    phases.take(low, high);
+    const __m128i bend = load(modulation + t);
+    store(steps.data() + t, _mm_packs_epi32(_mm_and_si128(_mm_add_epi32(low, lowWide(bend)), turn),
+                                            _mm_and_si128(_mm_add_epi32(high, highWide(bend)), turn)));
+  }
+#pragma GCC unroll 4
+  for (int t = 0; t < length; ++t) wave.out[t] = kAmplitude[log[steps[t]] + attenuation[t]];
 }
 
 void residueOf(Wave wave, const int16_t* modulation, int length) {
@@ -122,7 +142,7 @@ void clipOf(const int32_t* mix, int16_t* made, int length) {
 }  // namespace
 
 const Kernels* sse2Kernels() {
-  static constexpr Kernels kSse2 = {residueOf, feedbackResidueOf, fillOf, addOf, clipOf};
+  static constexpr Kernels kSse2 = {waveOf, residueOf, feedbackResidueOf, fillOf, addOf, clipOf};
   return &kSse2;
 }
 

@@ -26,6 +26,22 @@ namespace {
 
 using namespace opl2;
 
+// The noise generator one sample on.
+constexpr uint32_t nextNoise(uint32_t bits) { return (bits >> 1) ^ ((0u - (bits & 1)) & (0x800302 >> 1)); }
+
+// Eight samples on: each step is linear in the bits, so the bits above the
+// lowest eight just move down eight places, and the lowest eight add what
+// they alone become (where the noise itself is not wanted).
+constexpr auto kNoiseAfterEight = [] {
+  std::array<uint32_t, 256> after{};
+  for (uint32_t low = 0; low < 256; ++low) {
+    uint32_t bits = low;
+    for (int step = 0; step < 8; ++step) bits = nextNoise(bits);
+    after[low] = bits;
+  }
+  return after;
+}();
+
 }  // namespace
 
 // The chip's clocks `length` samples on, no further than the vibrato's
@@ -50,9 +66,12 @@ bool Opl2::advanceClocks(int length, int16_t* tremolo, uint32_t* noise) {
     clocks_.tremolo = depth();
   }
   uint32_t bits = clocks_.noise;
-  for (int t = 0; t < length; ++t) {
+  int t = 0;
+  if (!noise)
+    for (; t + 8 <= length; t += 8) bits = (bits >> 8) ^ kNoiseAfterEight[bits & 0xFF];
+  for (; t < length; ++t) {
     if (noise) noise[t] = bits;
-    bits = (bits >> 1) ^ ((0u - (bits & 1)) & (0x800302 >> 1));
+    bits = nextNoise(bits);
   }
   clocks_.noise = bits;
   const bool vibratoMoves = ((clocks_.timer + length - 1) & 0x3FF) == 0x3FF;
@@ -75,17 +94,22 @@ void Opl2::generate(int16_t* samples, std::size_t count) {
     const std::size_t outputs = std::min(count, most + 1);
     const auto internal = static_cast<int>(dueResample(outputs) / kRateRatio);
     makeInternal(made.data(), internal);
+    // Each output sample between the last two internal ones, in 1/1024.
     const int16_t* next = made.data();
+    int32_t resample = clocks_.resample;
+    int older = older_, newer = newer_;
     for (std::size_t i = 0; i < outputs; ++i) {
-      while (clocks_.resample >= kRateRatio) {
-        older_ = newer_;
-        newer_ = *next++;
-        clocks_.resample -= kRateRatio;
+      while (resample >= kRateRatio) {
+        older = newer;
+        newer = *next++;
+        resample -= kRateRatio;
       }
-      samples[i] =
-          static_cast<int16_t>((older_ * (kRateRatio - clocks_.resample) + newer_ * clocks_.resample) / kRateRatio);
-      clocks_.resample += 1 << kResampleBits;
+      samples[i] = static_cast<int16_t>((older * (kRateRatio - resample) + newer * resample) / kRateRatio);
+      resample += 1 << kResampleBits;
     }
+    clocks_.resample = resample;
+    older_ = static_cast<int16_t>(older);
+    newer_ = static_cast<int16_t>(newer);
     samples += outputs;
     count -= outputs;
   }

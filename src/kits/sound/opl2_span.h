@@ -19,7 +19,7 @@ namespace sound {
 namespace opl2 {
 
 // Internal samples made at a time, at most.
-inline constexpr int kSpan = 128;
+inline constexpr int kSpan = 256;
 // Each operator's row of samples starts with the two before the span.
 inline constexpr int kHistory = 2;
 // Attenuation (times 8) from which a wave is its residue.

@@ -47,8 +47,10 @@ void runFirstLanes(std::array<FirstLane, N> lanes, int length) {
   for (int t = 0; t < length; ++t) {
     for (FirstLane& lane : lanes) {
       lane.phase += lane.increment;
+      // The attenuation's row of the exponent first, off the wait.
+      const int16_t* row = kAmplitude.data() + lane.attenuation[t];
       const int16_t out =
-          waveAt(lane.log, lane.attenuation[t], (lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.feedback));
+          row[lane.log[((lane.phase >> 9) + feedbackOf(lane.older, lane.newer, lane.feedback)) & 0x3FF]];
       lane.out[t] = out;
       lane.older = lane.newer;
       lane.newer = out;
@@ -130,14 +132,8 @@ void Opl2::waveSpan(int index, const int16_t* modulation, Span& span) {
     kernels_->residue({op.phase, op.increment, op.sine, out}, modulation, span.length);
     return;
   }
-  const uint32_t increment = op.increment;
-  uint32_t phase = op.phase;
-  const uint16_t* log = kWaveLog[op.waveform].data();
-  const int16_t* attenuation = span.attenuation[index].data();
-  for (int t = 0; t < span.length; ++t) {
-    phase += increment;
-    out[t] = waveAt(log, attenuation[t], (phase >> 9) + modulation[t]);
-  }
+  kernels_->wave({op.phase, op.increment, op.sine, out}, kWaveLog[op.waveform].data(), span.attenuation[index].data(),
+                 modulation, span.length);
 }
 
 // A drum of rhythm mode, from its phases and the noise: the hi-hat sees

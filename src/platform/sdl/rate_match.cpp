@@ -53,15 +53,19 @@ std::size_t RateMatch::match(const int16_t* samples, std::size_t count, std::siz
   } else if (ahead < ahead_) {
     steer = static_cast<double>(ahead_ - ahead) / kSteerSamples * kSteerPerSpan;
   }
-  const double each = std::clamp(rate_ + steer, kFewest, kMost);
+  // Stepped in whole numbers with a 32-bit fraction, without a branch: each
+  // sample is written twice and counted as often as it is owed (0, 1 or 2
+  // times, since at most half again more are made), which `out` has room for.
+  const auto each = static_cast<uint64_t>(std::clamp(rate_ + steer, kFewest, kMost) * kWhole);
+  uint64_t phase = phase_;
   std::size_t made = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    phase_ += each;
-    while (phase_ >= 1.0) {
-      out[made++] = samples[i];
-      phase_ -= 1.0;
-    }
+    phase += each;
+    out[made] = out[made + 1] = samples[i];
+    made += phase >> 32;
+    phase &= kWhole - 1;
   }
+  phase_ = phase;
   return made;
 }
 

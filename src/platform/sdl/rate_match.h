@@ -54,7 +54,8 @@ class RateMatch {
   std::size_t markCount_ = 0;  // the newest is marks_[(markCount_ - 1) % kMarks]
   std::size_t playing_ = 0;
   double rate_ = 1.0;
-  double phase_ = 0.0;  // what is owed of the next sample made
+  static constexpr uint64_t kWhole = uint64_t{1} << 32;
+  uint64_t phase_ = 0;  // what is owed of the next sample made, in kWhole's parts
 };
 
 }  // namespace pc

@@ -58,8 +58,11 @@ bool SdlAudio::open(std::string& error) {
   return true;  // paused until the lead is there
 }
 
+// One look at the clock a pull: what it makes is matched by it, and the
+// period it takes is counted from it.
 void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
+  audio.pullTime_ = std::chrono::steady_clock::now();
   if (audio.makeDue_) audio.makeDue_();
   const auto count = static_cast<std::size_t>(bytes) / sizeof(int16_t);
   const std::lock_guard<std::mutex> lock(audio.mutex_);
@@ -69,7 +72,7 @@ void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
     if (audio.fed_ < kFirstSamples) ++audio.first_.underruns;
   }
   audio.pulled_ += count;
-  audio.lastPull_ = std::chrono::steady_clock::now();
+  audio.lastPull_ = audio.pullTime_;
 }
 
 // The machine hands over its sound in pieces, up to each timer tick it
@@ -94,8 +97,8 @@ void SdlAudio::play(const int16_t* samples, std::size_t count) {
 void SdlAudio::gather(const std::function<void()>& make) {
   gathering_ = true;
   make();
-  gathering_ = false;
   flush();
+  gathering_ = false;
 }
 
 void SdlAudio::flush() {
@@ -105,8 +108,9 @@ void SdlAudio::flush() {
 }
 
 void SdlAudio::feed(const int16_t* samples, std::size_t count) {
+  // What a pull makes is fed at the pull's own time.
+  const auto now = gathering_ ? pullTime_ : std::chrono::steady_clock::now();
   if (!startedOnce_) {
-    const auto now = std::chrono::steady_clock::now();
     if (fed_ == 0) firstFeed_ = lastFeed_ = steadySince_ = now;
     if (now - lastFeed_ > kLongestSteadyGap) steadySince_ = now;
     lastFeed_ = now;
@@ -117,7 +121,7 @@ void SdlAudio::feed(const int16_t* samples, std::size_t count) {
     fed_ += count;
     return;
   }
-  queue(samples, count);
+  queue(samples, count, now);
   startWhenLead();
 }
 
@@ -151,13 +155,13 @@ void SdlAudio::letGoWhenQuiet(const int16_t* samples, std::size_t count) {
 // milliseconds after it is told to) only the newest lead is kept: older
 // sound was never going to be heard in time. From then on the feed is
 // matched to the device's own rate.
-void SdlAudio::queue(const int16_t* samples, std::size_t count) {
+void SdlAudio::queue(const int16_t* samples, std::size_t count, std::chrono::steady_clock::time_point now) {
   const std::lock_guard<std::mutex> lock(mutex_);
   const bool early = fed_ < kFirstSamples;
   fed_ += count;
   const bool running = pulled_ > 0;
   if (running) {
-    match_.deviceTook(pulled_, lastPull_, std::chrono::steady_clock::now());
+    match_.deviceTook(pulled_, lastPull_, now);
   } else {
     if (count > kLeadSamples) {
       samples += count - kLeadSamples;

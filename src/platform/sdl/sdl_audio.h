@@ -69,7 +69,8 @@ class SdlAudio {
   // Called on the device's thread before each pull, to make what is due
   // (under the machine's own turns); set before open().
   void whilePulling(std::function<void()> makeDue) { makeDue_ = std::move(makeDue); }
-  // Runs `make`, which plays what is due, and feeds it all as one.
+  // Runs `make`, which plays what is due, and feeds it all as one: the
+  // device's pull, from the function set by whilePulling().
   void gather(const std::function<void()>& make);
   // Started and not held: the device pulls, and makes what is due itself.
   bool isPulling() const { return started_ && !held_ && !letGo_; }
@@ -88,8 +89,10 @@ class SdlAudio {
  private:
   static void SDLCALL pull(void* self, Uint8* stream, int bytes);
   static constexpr std::size_t kMatchChunk = 1024;
+  // Room for all a pull makes, so that it is fed as one.
+  static constexpr std::size_t kPendingSamples = 4 * kDeviceBufferSamples;
   void feed(const int16_t* samples, std::size_t count);
-  void queue(const int16_t* samples, std::size_t count);
+  void queue(const int16_t* samples, std::size_t count, std::chrono::steady_clock::time_point now);
   void letGoWhenQuiet(const int16_t* samples, std::size_t count);
   void startWhenLead();
   bool steadyEnough() const;
@@ -108,8 +111,9 @@ class SdlAudio {
   AudioCounts first_, whole_;
   // The machine's own: the game's thread's, or the device's while it makes
   // what is due.
-  std::array<int16_t, kMatchChunk> pending_{};
+  std::array<int16_t, kPendingSamples> pending_{};
   std::size_t pendingCount_ = 0;
+  std::chrono::steady_clock::time_point pullTime_;  // the device's thread's own: when its pull began
   bool started_ = false;
   bool held_ = false;
   bool gathering_ = false;

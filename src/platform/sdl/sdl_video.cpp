@@ -148,38 +148,44 @@ SDL_Surface* SdlVideo::drawingSurface(SDL_Surface* window) {
   return converted_;
 }
 
-void SdlVideo::draw(const DisplayMemory& memory) {
+// The rows of `frame_` that differ from `drawn_`, or none when the two
+// pictures are not of one size.
+void SdlVideo::compareFrame() {
+  const bool sameSize = drawn_.width == frame_.width && drawn_.height == frame_.height;
+  changed_.assign(sameSize ? static_cast<std::size_t>(frame_.height) : 0, 0);
+  for (int y = 0; sameSize && y < frame_.height; ++y) {
+    const auto row = static_cast<std::ptrdiff_t>(y) * frame_.width;
+    changed_[y] = !std::equal(frame_.pixels.begin() + row, frame_.pixels.begin() + row + frame_.width,
+                              drawn_.pixels.begin() + row);
+  }
+}
+
+// Draws `drawn_` into the window: the rows flagged in `changed_`, or the
+// whole window when `whole` or when it must be drawn afresh.
+void SdlVideo::draw(const DisplayMemory& memory, bool whole) {
   SDL_Surface* window = SDL_GetWindowSurface(window_);  // a new one after a resize
   if (!window) return;
   SDL_Surface* surface = drawingSurface(window);
   if (!surface) return;
-  const PictureLayout layout = placePicture(surface->w, surface->h, frame_.width, frame_.height, aspect_, scale_);
+  const PictureLayout layout = placePicture(surface->w, surface->h, drawn_.width, drawn_.height, aspect_, scale_);
   const Rgb border = egaColour(memory.palette[kBorderRegister]);
   const Uint32 borderPixel = SDL_MapRGB(surface->format, border.r, border.g, border.b);
   const SDL_Rect margins[] = {{0, 0, surface->w, layout.y},
                               {0, layout.y + layout.height, surface->w, surface->h - layout.y - layout.height},
                               {0, layout.y, layout.x, layout.height},
                               {layout.x + layout.width, layout.y, surface->w - layout.x - layout.width, layout.height}};
-  // Only the rows that changed, unless the window must be drawn afresh.
-  const bool whole = dirty_ || surface != window || borderPixel != drawnBorder_ || drawn_.width != frame_.width ||
-                     drawn_.height != frame_.height;
+  whole = whole || dirty_ || surface != window || borderPixel != drawnBorder_ || changed_.empty();
   drawnBorder_ = borderPixel;
   drawnLayout_ = layout;
-  changed_.assign(whole ? 0 : static_cast<std::size_t>(frame_.height), 0);
-  for (int y = 0; !whole && y < frame_.height; ++y) {
-    const auto row = static_cast<std::ptrdiff_t>(y) * frame_.width;
-    changed_[y] = !std::equal(frame_.pixels.begin() + row, frame_.pixels.begin() + row + frame_.width,
-                              drawn_.pixels.begin() + row);
-  }
+  if (whole) changed_.clear();
   if (whole) {
     for (const SDL_Rect& margin : margins)
       if (margin.w > 0 && margin.h > 0) SDL_FillRect(surface, &margin, borderPixel);
   }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   const auto spans =
-      scaler_.draw(frame_, layout, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, changed_);
+      scaler_.draw(drawn_, layout, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, changed_);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  std::swap(drawn_, frame_);
   if (whole) {
     if (surface != window) SDL_BlitSurface(surface, nullptr, window, nullptr);
     SDL_UpdateWindowSurface(window_);
@@ -208,14 +214,25 @@ bool SdlVideo::capture(RgbPicture& picture, RgbPicture& window) {
 }
 
 // Nothing is done for a picture that is already in the window; the window
-// system says when it must be drawn again (uncovered, resized).
+// system says when it must be drawn again (uncovered, resized). A new
+// picture of the same page kind and palette is made and drawn only where
+// its rows differ from the page last shown.
 void SdlVideo::show(const DisplayMemory& memory) {
   if (!window_) return;
+  const bool rowsOnly = !dirty_ && graphicsMode(memory) && memory.videoMode == shownMode_ &&
+                        memory.palette == shownPalette_ && drawn_.width == kScreenWidth &&
+                        drawn_.height == kScreenHeight;
+  if (rowsOnly) {
+    if (convertChangedRows(memory, shownPage_, drawn_, changed_)) draw(memory, false);
+    return;
+  }
   const bool blinkOn = blinkPhase(memory);
   if (!dirty_ && sameAsShown(memory, blinkOn)) return;
   convert(memory, blinkOn);
   remember(memory, blinkOn);
-  draw(memory);
+  compareFrame();
+  std::swap(drawn_, frame_);
+  draw(memory, dirty_);
   dirty_ = false;
 }
 

@@ -41,7 +41,8 @@ class SdlVideo {
   bool sameAsShown(const DisplayMemory& memory, bool blinkOn) const;
   void remember(const DisplayMemory& memory, bool blinkOn);
   void convert(const DisplayMemory& memory, bool blinkOn);
-  void draw(const DisplayMemory& memory);
+  void compareFrame();
+  void draw(const DisplayMemory& memory, bool whole);
   SDL_Surface* drawingSurface(SDL_Surface* window);
 
   bool videoStarted_ = false;
@@ -52,7 +53,7 @@ class SdlVideo {
   bool dirty_ = true;
   PictureScaler scaler_;
 
-  ArgbPicture frame_;             // the picture last converted
+  ArgbPicture frame_;             // a picture made whole, before it is drawn
   ArgbPicture drawn_;             // the one in the window now
   std::vector<uint8_t> changed_;  // its rows that differ from the one before
   Uint32 drawnBorder_ = 0;

@@ -8,8 +8,9 @@ namespace pc {
 namespace {
 
 // SDL also looks after devices that send no X events; a pad that is plugged
-// in is noticed within this.
-constexpr uint32_t kLongestWithoutPump = 250;
+// in is noticed within this, and so is a termination request by signal
+// that does not end the game thread's own sleep.
+constexpr uint32_t kLongestWithoutPump = 1000;
 
 Display* xDisplay(void* display) { return static_cast<Display*>(display); }
 

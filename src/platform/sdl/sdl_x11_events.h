@@ -1,9 +1,9 @@
 #pragma once
 // The window's X connection, watched directly. SDL's own wait and poll ask
-// the X server several times a call; a still game wakes about a hundred
-// times a second, so here a wake costs one poll() of the connection, and
-// SDL reads its events only when the server has sent some (or now and then,
-// for what SDL looks after besides: controllers coming and going, signals).
+// the X server several times a call; here a wake of the game costs one
+// poll() of the connection, and SDL reads its events only when the server
+// has sent some (or once a second, for what SDL looks after besides:
+// controllers coming and going, signals).
 #include <SDL.h>
 
 #include <cstdint>
