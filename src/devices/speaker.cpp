@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/ports.h"
+#include "platform/wait.h"
 #include "records/game_settings.h"
 
 namespace {
@@ -101,6 +102,7 @@ void startEffect(SpeakerEffect effect) {
   if (GameSettings.soundMode == 0) return;
   currentEffect = effect;
   currentStep = 0;
+  pc::soundComing();  // its first step begins at the next tick
 }
 
 void stopEffect() {
@@ -112,7 +114,9 @@ void silenceSpeaker() { speakerOff(pc::inp(0x61)); }
 
 void effectTick() {
   ++effectTicks;
-  if (currentStep < 0 || effectTicks < stepTicks(currentStep)) return;
+  if (currentStep < 0) return;
+  pc::soundComing();  // a step may begin at any tick
+  if (effectTicks < stepTicks(currentStep)) return;
   port61Copy = pc::inp(0x61);
   effectTicks = 0;
   ++currentStep;

@@ -17,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/machine_internal.h"
 #include "platform/speech_voice.h"
+#include "platform/wait.h"
 
 namespace pc {
 namespace {
@@ -89,6 +90,7 @@ void say(const std::string& word) {
   state.waiting.push_back(soundOf(word));
   if (!state.current) state.pause = 0;
   startNext();
+  soundComing();
 }
 
 void stopSpeech() {

@@ -29,6 +29,7 @@ uint64_t nextRefresh = 1;  // index of the next display refresh since power-on
 uint64_t lastPoll = 0;     // host time of the last look for input
 bool polledOnce = false;
 uint64_t realTimeSlept = 0;  // PIT clocks a real-time host has slept
+bool soundSetUp = false;     // soundComing, until the next tick comes
 
 uint64_t refreshTime(uint64_t index) { return powerOnTime() + index * kPitHz / kRefreshesPerSecond; }
 
@@ -59,6 +60,7 @@ int deliverTicksBefore(uint64_t end) {
     setMachineTime(tick);
     renderAudioUntil(tick);
     pitTickDelivered();
+    soundSetUp = false;  // the handler says so again while a sound goes on
     deliver(getVector(kTimerVector), kTimerIrq);
     ++delivered;
   }
@@ -152,21 +154,22 @@ uint64_t nextWakeTime(uint64_t now, uint64_t tick) {
   return wake;
 }
 
-// The tick that ends a wait for `left` more: the next one while none has
-// come yet and a sound the program left for the timer to start would not
-// be fed in time otherwise (a let-go device hears only what a wake feeds
-// it); the last one when only the count matters.
+// Whether the wait wakes at its first tick: a sound the program set up for
+// the timer to start would not be fed in time otherwise, when the device
+// was let go and hears only what a wake feeds it.
+bool firstTickMatters(bool tickCame) { return !tickCame && soundSetUp && feedsWithin(Host::AudioFeed::kAtWakes); }
+
+// The tick that ends a wait for `left` more: the first one when it
+// matters, the last one when only the count does.
 uint64_t tickToWakeFor(uint32_t left, bool tickCame) {
-  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
-  if (left <= 1 || firstMatters) return pitNextTick();
+  if (left <= 1 || firstTickMatters(tickCame)) return pitNextTick();
   return pitNextTick() + (left - 1) * uint64_t{pitDivisor(0)};
 }
 
 // A wait for a key wakes for no tick but, for the same sound, the first;
 // on every tick when a key that comes would not wake the host.
 uint64_t tickToWakeForKey(bool tickCame) {
-  const bool firstMatters = !tickCame && feedsWithin(Host::AudioFeed::kAtWakes);
-  return firstMatters || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
+  return firstTickMatters(tickCame) || !host().inputWakes() ? pitNextTick() : UINT64_MAX;
 }
 
 // A real-time host is asked for input once a wake-up: after every sleep,
@@ -255,6 +258,8 @@ void deliverWhileAsleep() {
   if (feedsSound()) renderAudioUntil(until);
 }
 
+void soundComing() { soundSetUp = true; }
+
 void waitForInterrupt() { deliverOrSleep(true); }
 
 void pollInterrupts() { deliverOrSleep(!host().realTime()); }
@@ -281,6 +286,7 @@ void resetWait() {
   nextRefresh = 1;
   polledOnce = false;
   realTimeSlept = 0;
+  soundSetUp = false;
   asleep = Asleep{};
   resetDisplayWatch();
 }

@@ -21,6 +21,14 @@ void waitForTimerTicks(uint32_t ticks);
 // they come at their times all the same.
 void waitForKeyboard();
 
+// A sound is under way that may be heard from the next timer interrupt on:
+// one the program has just set up (an effect, a song, a spoken word), or
+// one the interrupt plays on (a song between its notes). A sound device
+// let go for a quiet spell hears only what a wake feeds it, so the next
+// wait wakes at the next tick for it; without such a sound it sleeps
+// through. Said again at each tick while it goes on.
+void soundComing();
+
 // What waitForInterrupt delivers, without its sleep, for a loop that runs
 // as fast as the machine allows (the timed demo): the ticks, keys and
 // pictures still come at their times. A headless host's clock moves to the

@@ -19,7 +19,6 @@
 #include "music/music.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
-#include "platform/wait.h"
 #include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
@@ -241,9 +240,10 @@ void loadResidentData(StartPictures pictures) {
 
   gfx::readLibraryPalette(mainLibrary, "static.lq", gamePalette);
   gfx::setPalette(gamePalette);
+  // The pictures come on whole seconds of the clock, or at a key.
   while (storyState < 3) {
     splashStep(storyState);
-    waitForTimeOfDay();
+    waitForNextSecond();
   }
 }
 
@@ -256,14 +256,7 @@ void startUp() {
   startLevel();
   // A player who comes back waits for the closing picture too: loading no
   // longer takes the seconds that used to bring it.
-  while (storyState < 5 || storyState == 10) {
-    storyStep();
-    if (storyAwaitsKey()) {
-      pc::waitForKeyboard();
-    } else {
-      waitForTimeOfDay();
-    }
-  }
+  storyToItsEnd();
   if (storyState == 5) readKey();
 
   mainMenu();

@@ -241,16 +241,19 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
     bool hearing;
     Feed feed;
     bool picturesChange;         // a new picture drawn in each frame
+    bool soundSetUp;             // and a sound set up for the timer to start
     int fewestWakes, mostWakes;  // in the first second, 12 frames of 8 ticks
     const char* what;
   };
   const Case cases[] = {
-      {false, Feed::kOnTime, false, 12, 12, "no sound device: the last tick of each frame"},
-      {true, Feed::kAtWakes, false, 24, 24,
+      {false, Feed::kOnTime, false, false, 12, 12, "no sound device: the last tick of each frame"},
+      {true, Feed::kAtWakes, false, true, 24, 24,
        "a device let go: also the first tick, where a sound the frame set up begins"},
-      {true, Feed::kOnTime, false, 50, 50 + 12, "a playing device: fed every 20 ms, and the last tick of each frame"},
-      {true, Feed::kByDevice, false, 12, 12, "a device that makes what is due as it pulls: as with none"},
-      {true, Feed::kByDevice, true, 12, 12,
+      {true, Feed::kAtWakes, false, false, 12, 12, "a device let go and no sound to come: the last tick only"},
+      {true, Feed::kOnTime, false, false, 50, 50 + 12,
+       "a playing device: fed every 20 ms, and the last tick of each frame"},
+      {true, Feed::kByDevice, false, false, 12, 12, "a device that makes what is due as it pulls: as with none"},
+      {true, Feed::kByDevice, true, false, 12, 12,
        "a new picture each frame: shown as the program goes to sleep, with no wake for its refresh"},
   };
   std::vector<int16_t> fedOnTime;
@@ -262,6 +265,7 @@ TEST(DesktopWaits, AFrameOfTicksWakesOnlyForWhatCanChangeAnything) {
     pc::displayToChange().videoMode = pc::kEgaVideoMode;
     for (int frame = 0; frame < 12; ++frame) {
       if (c.picturesChange) ++pc::displayToChange().pages[0][0];
+      if (c.soundSetUp) pc::soundComing();
       frameClock = 0;
       while (frameClock < 8) pc::waitForTimerTicks(8 - frameClock);
       EXPECT_EQ(frameClock, 8) << c.what << ": no tick past the frame's";
@@ -353,7 +357,7 @@ TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
   struct Case {
     bool hearing;
     Feed feed;
-    bool closes, keyWakes;
+    bool closes, keyWakes, soundSetUp;
     uint64_t userAt, seenAt;
     int fewestWakes, mostWakes;
     const char* what;
@@ -363,15 +367,17 @@ TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
   // to sleep, and beside the user's own wake a still machine looks in once
   // a second.
   const Case cases[] = {
-      {false, Feed::kOnTime, false, true, kTwoSeconds, kTwoSeconds, 3, 3, "no sound device: each second, the key"},
-      {true, Feed::kAtWakes, false, true, kTwoSeconds, kTwoSeconds, 3, 3,
-       "a device let go: also the first tick, for a sound"},
-      {true, Feed::kOnTime, false, true, kTwoSeconds, kTwoSeconds, 100, 100 + 3, "a playing device: fed every 20 ms"},
-      {true, Feed::kByDevice, false, true, kTwoSeconds, kTwoSeconds, 3, 3,
+      {false, Feed::kOnTime, false, true, false, kTwoSeconds, kTwoSeconds, 3, 3,
+       "no sound device: each second, the key"},
+      {true, Feed::kAtWakes, false, true, true, kTwoSeconds, kTwoSeconds, 3, 3,
+       "a device let go and a sound set up: also the first tick, for it"},
+      {true, Feed::kOnTime, false, true, false, kTwoSeconds, kTwoSeconds, 100, 100 + 3,
+       "a playing device: fed every 20 ms"},
+      {true, Feed::kByDevice, false, true, false, kTwoSeconds, kTwoSeconds, 3, 3,
        "a device that makes what is due as it pulls: as with none"},
-      {false, Feed::kOnTime, true, true, kSecondAndAHalf, kSecondAndAHalf, 2, 2,
+      {false, Feed::kOnTime, true, true, false, kSecondAndAHalf, kSecondAndAHalf, 2, 2,
        "a close after one and a half seconds ends it"},
-      {false, Feed::kOnTime, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1,
+      {false, Feed::kOnTime, false, false, false, kTwoSeconds, 193 * kTick, 193, 193 + 1,
        "a key that wakes nothing: every tick looks"},
   };
   for (const Case& c : cases) {
@@ -385,6 +391,7 @@ TEST(KeyWaits, OnlyAKeyOrACloseEndsItAndOnlyThePictureAndTheSoundWakeIt) {
     pc::displayToChange().videoMode = pc::kEgaVideoMode;
     closesSeen = 0;
     pc::setCloseHandler(countClose);
+    if (c.soundSetUp) pc::soundComing();
     pc::waitForKeyboard();
     EXPECT_EQ(host.clock, c.seenAt) << c.what << ": it returns as soon as it sees the user act";
     EXPECT_EQ(closesSeen, c.closes ? 1 : 0) << c.what;

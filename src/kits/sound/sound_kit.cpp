@@ -9,6 +9,7 @@
 #include "kits/sound/song_file.h"
 #include "platform/audio.h"
 #include "platform/inspect.h"
+#include "platform/wait.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ void useExternalClock() {
 }
 
 void soundTick() {
-  if (kit && kit->externalClock) kit->card.song().tick();
+  if (!kit || !kit->externalClock) return;
+  kit->card.song().tick();
+  if (kit->card.song().playing()) pc::soundComing();  // rests included
 }
 
 void* loadSong(const char* fileName) {
@@ -80,6 +83,7 @@ int setSong(const void* image) {
   if (!kit || !kit->started || image == nullptr || image != kit->loadedImage) return 0;
   if (!kit->card.song().start(static_cast<const uint8_t*>(image), kit->loadedLength)) return 0;
   kit->songName = kit->loadedName;
+  pc::soundComing();
   return 1;
 }
 
@@ -88,7 +92,9 @@ void stopSong() {
 }
 
 void resumeSong() {
-  if (kit) kit->card.song().resume();
+  if (!kit) return;
+  kit->card.song().resume();
+  pc::soundComing();
 }
 
 // No digitised sound is ever started, so there is no interrupt to give back.
