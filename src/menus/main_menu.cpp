@@ -16,7 +16,6 @@
 #include "menus/redefine_keys.h"
 #include "menus/story.h"
 #include "platform/inspect.h"
-#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/level_state.h"
 #include "records/play_state.h"
@@ -141,14 +140,7 @@ void instructions() {
 void story() {
   const int menuPage = gfx::shownPage();
   storyState = 0;
-  while (storyState < kLastStoryPicture) {
-    storyStep();
-    if (storyAwaitsKey()) {
-      pc::waitForKeyboard();
-    } else {
-      pc::waitForInterrupt();
-    }
-  }
+  storyToItsEnd();
   if (storyState == kLastStoryPicture) readKey();  // Esc ends it without this wait
   gfx::clearPage(11, menuPage);
   gfx::showPage(menuPage);
@@ -157,6 +149,9 @@ void story() {
 void newPlayer() {
   savePlayer();
   storyState = selectPlayer(0, storyState);
+  // A player who comes back sees his score and level until the closing
+  // picture, as at start-up; the figure loads too fast to show them now.
+  if (storyState == kStoryOfReturningPlayer) storyToItsEnd();
   loadedLevel = -1;  // the new player's level is read afresh
   levelStartRequest = 1;
   std::strcpy(playLabel, "Play game");

@@ -4,6 +4,7 @@
 
 #include "devices/timer.h"
 #include "kits/graphics/graphics.h"
+#include "platform/wait.h"
 #include "records/action_flags.h"
 #include "records/demo_mode.h"
 #include "records/episode.h"
@@ -19,7 +20,7 @@ constexpr int16_t kLastPictureShown = 5;
 constexpr int16_t kEscapeSeen = 6;
 constexpr int16_t kCutShort = 7;
 constexpr int16_t kClosingShown = 8;
-constexpr int16_t kClosingToCome = 10;
+constexpr int16_t kClosingToCome = kStoryOfReturningPlayer;
 
 bool stepDue() {
   if (ActionFlags.anyKey) return true;
@@ -66,4 +67,17 @@ bool storyAwaitsSecond() { return storyState == 0 || storyState == kClosingToCom
 void waitSecondsOrKey(long seconds) {
   stepClock = clockSeconds();
   while (secondsSince(stepClock) <= seconds && !ActionFlags.anyKey) waitForNextSecond();
+}
+
+void storyToItsEnd() {
+  while (storyState < kLastPictureShown || storyState == kClosingToCome) {
+    storyStep();
+    if (storyAwaitsKey()) {
+      pc::waitForKeyboard();
+    } else if (storyAwaitsSecond()) {
+      waitForNextSecond();
+    } else {
+      waitForTimeOfDay();
+    }
+  }
 }

@@ -7,7 +7,15 @@
 //   6, 7     Esc was seen; 7: the story was cut short
 //   8        the closing picture on screen
 //   10       a player who comes back: only the closing picture to come
+#include <cstdint>
+
 void storyStep();
+// Steps the story on until it comes to an end: the five pictures seen (5),
+// cut short (7) or the closing picture shown (8). Sleeps between steps
+// until a key, or the clock's second or tick that can bring the next one.
+void storyToItsEnd();
+// The storyState selectPlayer gives for a player who comes back.
+constexpr int16_t kStoryOfReturningPlayer = 10;
 // True while a story picture waits for a key to bring the next one: a loop
 // of storySteps may then sleep until a key comes.
 bool storyAwaitsKey();

@@ -19,7 +19,6 @@
 #include "music/music.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
-#include "platform/wait.h"
 #include "play/game_loop.h"
 #include "records/action_flags.h"
 #include "records/episode.h"
@@ -257,16 +256,7 @@ void startUp() {
   startLevel();
   // A player who comes back waits for the closing picture too: loading no
   // longer takes the seconds that used to bring it.
-  while (storyState < 5 || storyState == 10) {
-    storyStep();
-    if (storyAwaitsKey()) {
-      pc::waitForKeyboard();
-    } else if (storyAwaitsSecond()) {
-      waitForNextSecond();
-    } else {
-      waitForTimeOfDay();
-    }
-  }
+  storyToItsEnd();
   if (storyState == 5) readKey();
 
   mainMenu();

@@ -3,6 +3,7 @@
 // included, so no state of the play lies outside what the bot saves.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/rseq.h>
 
 #include <cstdint>
 #include <cstring>
@@ -19,6 +20,20 @@
 #include "support/built_game.h"
 
 namespace {
+
+// The bytes the kernel itself writes into the thread's block whenever the
+// thread moves to another processor; no play can have touched them.
+struct KernelWritten {
+  const uint8_t* from = nullptr;
+  const uint8_t* to = nullptr;
+  bool holds(const uint8_t* byte) const { return byte >= from && byte < to; }
+};
+
+KernelWritten restartableSequenceArea() {
+  if (__rseq_size == 0) return {};
+  const auto* area = static_cast<const uint8_t*>(__builtin_thread_pointer()) + __rseq_offset;
+  return {area, area + __rseq_size};
+}
 
 // The writable memory of the process, copied aside where the heap is not.
 class Snapshot {
@@ -64,9 +79,10 @@ class Snapshot {
   }
   // The first byte that differs from what was taken, or the empty text.
   std::string firstChange() const {
+    const KernelWritten kernels = restartableSequenceArea();
     for (const Region& region : regions_)
       for (std::size_t i = 0; i < region.size; ++i)
-        if (region.at[i] != region.copy[i])
+        if (region.at[i] != region.copy[i] && !kernels.holds(region.at + i))
           return "byte " + std::to_string(i) + " of " + region.name + " (" + std::to_string(region.size) + " bytes)";
     return "";
   }

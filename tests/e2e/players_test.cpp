@@ -212,6 +212,36 @@ TEST_P(Players, APlayerFromTheOtherEpisodeKeepsTheFigureAndStartsAtLevelOne) {
   EXPECT_EQ(own.keys, other.keys);
 }
 
+// "New player" in the menu with the name of a player who comes back: the
+// welcome with his score and level stays until the closing picture comes,
+// as at start-up, and the game goes on at his level.
+TEST_P(Players, NewPlayerInTheMenuWelcomesAPlayerWhoComesBackAsStartUpDoes) {
+  Session s(GetParam());
+  PlayerRecord ann;
+  ann.levelIndex = 4;
+  ann.heroFigure = 1;
+  ann.score = 1234;
+  uint8_t bytes[kPlayerRecordMax];
+  const std::size_t n = writePlayerRecord(ann, bytes);
+  std::ofstream(s.file("Ann" + s.suffix()), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(n));
+  // A new player Cy cuts the story short; then N, Ann's name, and P once
+  // the closing picture has come.
+  ASSERT_EQ(s.run("at 3400 type cy\nat 3420 tap Return\nat 3440 tap Return\nat 3460 press Escape\n"
+                  "at 3478 release Escape\nat 3500 tap N\nat 3520 type ann\nat 3540 tap Return\n"
+                  "at 3560 dump DIR/welcome.json\nat 3840 dump DIR/still.json\nat 4240 dump DIR/closing.json\n"
+                  "at 4260 tap P\nat 4800 dump DIR/playing.json\nat 4900 close\n"),
+            0)
+      << s.last.both();
+  EXPECT_EQ(s.dump("welcome").number("storyState"), 10);
+  EXPECT_EQ(s.dump("welcome").number("score"), 1234);
+  EXPECT_EQ(s.dump("still").number("storyState"), 10) << "the welcome went before its time";
+  EXPECT_EQ(s.dump("closing").number("storyState"), 8) << "the closing picture never came";
+  EXPECT_EQ(s.dump("playing").number("levelIndex"), 4);
+  EXPECT_EQ(s.dump("playing").number("loadedLevel"), 4);
+  EXPECT_EQ(s.dump("playing").number("score"), 1234);
+}
+
 // A returning player on level 1 with the joystick switched on in the file:
 // the stick is calibrated as the file is read, wherever the pad is then.
 void writeJoystickPlayer(const Session& s, int16_t joystickOn) {

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -325,6 +326,14 @@ int main(int argc, char** argv) {
       (command == "prove" && words.size() < 2))
     usage();
   if (command == "prove") proofRequest(words);  // a bad proof request before the machine starts
+  // Every seed would fail to write there, and the settings would be written
+  // back with seeds that never made a recording.
+  std::error_code error;
+  if (command == "remake" &&
+      (!std::filesystem::is_directory(words[2], error) || access(words[2].c_str(), W_OK | X_OK) != 0)) {
+    std::fprintf(stderr, "cannot write the demos into %s: no such directory, or not writable\n", words[2].c_str());
+    return 2;
+  }
   if (command != "record" && command != "replay" && command != "check" && command != "remake" && command != "prove")
     usage();
   bot::startMachine(dataDir, trace);
