@@ -265,11 +265,12 @@ struct StreamCase {
   Stream (*make)();
 };
 
+const StreamCase kStreams[] = {
+    {"every wave", everyWave},         {"rhythm", rhythm},        {"vibrato and tremolo", vibratoAndTremolo},
+    {"fast envelopes", fastEnvelopes}, {"keys again", keysAgain}, {"silenced at once", silencedAtOnce}};
+
 TEST(Opl2Streams, EachSoundsAsOnNukedToTheBit) {
-  const StreamCase cases[] = {
-      {"every wave", everyWave},         {"rhythm", rhythm},        {"vibrato and tremolo", vibratoAndTremolo},
-      {"fast envelopes", fastEnvelopes}, {"keys again", keysAgain}, {"silenced at once", silencedAtOnce}};
-  for (const StreamCase& c : cases) {
+  for (const StreamCase& c : kStreams) {
     const Stream s = c.make();
     const std::vector<int16_t> reference = onNuked(s.writes(), s.length());
     EXPECT_GT(loudest(reference), 2000) << c.name << " sounds";
@@ -359,10 +360,7 @@ std::vector<int16_t> onOpl2(const std::vector<FmWrite>& writes, std::size_t tota
 // random writes the same samples and the same state all along.
 TEST(Opl2Streams, PlainAndVectorWorkMakeTheSameSamples) {
   if (!sound::opl2::sse2Kernels()) GTEST_SKIP() << "no SSE2 here";
-  const StreamCase cases[] = {
-      {"every wave", everyWave},         {"rhythm", rhythm},        {"vibrato and tremolo", vibratoAndTremolo},
-      {"fast envelopes", fastEnvelopes}, {"keys again", keysAgain}, {"silenced at once", silencedAtOnce}};
-  for (const StreamCase& c : cases) {
+  for (const StreamCase& c : kStreams) {
     const Stream s = c.make();
     const std::vector<int16_t> reference = onNuked(s.writes(), s.length());
     for (bool vectors : {false, true})
